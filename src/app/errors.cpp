@@ -1,0 +1,71 @@
+#include "app/errors.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+AppError::AppError(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+
+namespace errors {
+namespace {
+
+Sink &currentSink()
+{
+    static Sink sink;
+    return sink;
+}
+
+void showErrorBox(const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+} // namespace
+
+QString applicationTitle()
+{
+    return QStringLiteral("Varelok");
+}
+
+QString withFullStop(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void setSink(Sink sink)
+{
+    currentSink() = std::move(sink);
+}
+
+void report(const QString &message)
+{
+    const QString text = withFullStop(message);
+    if (currentSink())
+        currentSink()(text);
+    else
+        showErrorBox(text);
+}
+
+void reportCurrentException() noexcept
+{
+    try {
+        try {
+            throw;
+        } catch (const AppError &e) {
+            report(e.message());
+        } catch (const std::bad_alloc &) {
+            report(QStringLiteral("Out of memory"));
+        } catch (const std::exception &e) {
+            report(QString::fromLocal8Bit(e.what()));
+        } catch (...) {
+            report(QStringLiteral("Unexpected error"));
+        }
+    } catch (...) {
+        // Showing the error failed as well; there is nobody left to tell.
+    }
+}
+
+} // namespace errors

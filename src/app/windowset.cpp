@@ -1,0 +1,16 @@
+#include "app/windowset.h"
+
+#include "browser/formstart.h"
+#include "info/aboutbox.h"
+#include "test/form3.h"
+
+WindowSet::WindowSet()
+    : m_formStart(std::make_unique<TFormStart>()), m_aboutBox(std::make_unique<TAboutBox>()),
+      m_form3(std::make_unique<TForm3>())
+{
+    m_formStart->setPeers(m_aboutBox.get(), m_form3.get());
+    m_aboutBox->setMainWindow(m_formStart.get());
+    m_form3->setMainWindow(m_formStart.get());
+}
+
+WindowSet::~WindowSet() = default;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+
+// The topic catalog under the "&Gradivo" menu: one table, in menu order. A row is either a
+// submenu (no file) or a leaf that shows one content file. Rows name their parent by its
+// object name; top-level rows have the parent "Gradivo1".
+namespace catalog {
+
+struct Entry
+{
+    const char *parent;
+    const char *caption;
+    const char *objectName;
+    const char *file; // nullptr for a submenu
+
+    bool isLeaf() const { return file != nullptr; }
+};
+
+inline constexpr const char *RootName = "Gradivo1";
+
+std::span<const Entry> entries();
+
+} // namespace catalog

@@ -1,0 +1,189 @@
+#include "browser/formstart.h"
+
+#include "app/autosize.h"
+#include "app/errors.h"
+#include "app/glyphs.h"
+#include "app/placement.h"
+#include "browser/textpanel.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+const QColor Lime(0x00, 0xFF, 0x00);
+
+QFont timesNewRoman(int pixelSize)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+} // namespace
+
+TFormStart::TFormStart(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("FormStart"));
+    setWindowTitle(QStringLiteral("Varelok"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    pal.setColor(QPalette::ButtonText, Qt::white);
+    setPalette(pal);
+    setFont(timesNewRoman(12));
+
+    buildControls();
+    buildMenu();
+    // The window is always just as large as its client area and menu bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    errors::guard([this] { FormCreate(); });
+}
+
+TFormStart::~TFormStart() = default;
+
+void TFormStart::buildControls()
+{
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("ClientArea"));
+    m_client->setAutoFillBackground(true);
+    setCentralWidget(m_client);
+
+    Label1 = new QLabel(QStringLiteral("Varelok"), m_client);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(184, 0, 92, 22);
+    Label1->setAlignment(Qt::AlignCenter);
+    QFont titleFont = timesNewRoman(19);
+    titleFont.setBold(true);
+    titleFont.setItalic(true);
+    Label1->setFont(titleFont);
+    QPalette titlePal = Label1->palette();
+    titlePal.setColor(QPalette::WindowText, Lime);
+    Label1->setPalette(titlePal);
+
+    Memo1 = new TextPanel(QStringLiteral("Memo1"), m_client);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(0, 24, 457, 185);
+    Memo1->setAccessibleName(QStringLiteral("Gradivo"));
+
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    addAction(PopupMenu2, QStringLiteral("Stampaj"), "Stampaj3");
+    connect(Memo1, &TextPanel::contextMenuAsked, this,
+            [this](const QPoint &pos) { PopupMenu2->popup(pos); });
+
+    BitBtn4 =
+        glyphs::makeButton(m_client, QStringLiteral("Help"), glyphs::help(), {0, 208, 57, 31});
+    BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
+    BitBtn5 =
+        glyphs::makeButton(m_client, QStringLiteral("Info"), glyphs::help(), {64, 208, 57, 31});
+    BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
+    BitBtn1 = glyphs::makeButton(m_client, QStringLiteral("Beleske"), glyphs::notes(),
+                                 {312, 208, 63, 31});
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtnIzlaz =
+        glyphs::makeButton(m_client, QStringLiteral("Izlaz"), glyphs::ignore(), {384, 208, 60, 31});
+    BitBtnIzlaz->setObjectName(QStringLiteral("BitBtnIzlaz"));
+    // A focused button answers Enter as well as Space; no button is the default.
+    for (QPushButton *button : {BitBtn4, BitBtn5, BitBtn1, BitBtnIzlaz})
+        button->setAutoDefault(true);
+
+    errors::connectHandler(BitBtnIzlaz, &QPushButton::clicked, this, &TFormStart::BitBtnIzlazClick);
+    errors::connectHandler(BitBtn5, &QPushButton::clicked, this, &TFormStart::BitBtn5Click);
+
+    setTabOrder(BitBtnIzlaz, BitBtn4);
+    setTabOrder(BitBtn4, BitBtn5);
+    setTabOrder(BitBtn5, Memo1);
+    setTabOrder(Memo1, BitBtn1);
+    BitBtnIzlaz->setFocus();
+
+    m_autoSize = new AutoSize(m_client);
+}
+
+QMenu *TFormStart::addMenu(QMenu *parent, const QString &caption, const char *objectName)
+{
+    QMenu *menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+    menu->setObjectName(QLatin1String(objectName));
+    menu->menuAction()->setObjectName(QLatin1String(objectName));
+    return menu;
+}
+
+QAction *TFormStart::addAction(QMenu *menu, const QString &caption, const char *objectName)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(objectName));
+    return action;
+}
+
+void TFormStart::setPeers(QWidget *aboutBox, QWidget *testWindow)
+{
+    m_aboutBox = aboutBox;
+    m_testWindow = testWindow;
+}
+
+void TFormStart::FormCreate()
+{
+    Memo1->loadFromFile(QStringLiteral("Start.nuv"));
+}
+
+void TFormStart::showTopic(const QString &fileName)
+{
+    Memo1->setVisible(true);
+    Memo1->loadFromFile(fileName);
+}
+
+void TFormStart::BitBtnIzlazClick()
+{
+    close();
+}
+
+void TFormStart::BitBtn5Click()
+{
+    if (!m_aboutBox)
+        return;
+    m_aboutBox->show();
+    m_aboutBox->raise();
+    m_aboutBox->activateWindow();
+}
+
+void TFormStart::Slova1Click()
+{
+    if (const auto choice = FontDialog1.execute(this))
+        Memo1->setTextFont(choice->font, choice->color);
+}
+
+void TFormStart::Jul19901Click()
+{
+    if (!m_testWindow)
+        return;
+    m_testWindow->show();
+    m_testWindow->raise();
+    m_testWindow->activateWindow();
+    hide();
+}
+
+void TFormStart::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_placed) {
+        m_placed = true;
+        centreOnScreen(this);
+    }
+}
+
+void TFormStart::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    // Closing the main window ends the program, whatever else is open.
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,56 @@
+#include "browser/formstart.h"
+
+#include "app/errors.h"
+#include "app/glyphs.h"
+#include "browser/catalog.h"
+
+#include <QHash>
+#include <QMenu>
+#include <QMenuBar>
+
+void TFormStart::buildMenu()
+{
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    // The menu bar keeps the desktop's usual colours, not the window's black.
+    menuBar()->setPalette(QPalette());
+    menuBar()->setFont(QFont());
+
+    // The first menu shows only its picture; its text is what a screen reader says.
+    QMenu *program = addMenu(nullptr, QStringLiteral("Program"), "N1");
+    program->menuAction()->setIcon(glyphs::menuPicture());
+    QAction *exit = addAction(program, QStringLiteral("Izlaz"), "Izlaz1");
+    errors::connectHandler(exit, &QAction::triggered, this, &TFormStart::BitBtnIzlazClick);
+
+    QMenu *options = addMenu(nullptr, QStringLiteral("&Opcije"), "Opcije1");
+    addAction(options, QStringLiteral("Stampaj gradivo"), "Stampaj2");
+    addAction(options, QStringLiteral("Stampaj beleske"), "Stampajbeleske1");
+
+    QMenu *settings = addMenu(nullptr, QStringLiteral("Po&desavanja"), "Podesavanja1");
+    QAction *materialFont = addAction(settings, QStringLiteral("Slova gradiva"), "Slova1");
+    errors::connectHandler(materialFont, &QAction::triggered, this, &TFormStart::Slova1Click);
+    addAction(settings, QStringLiteral("Slova beleski"), "Slovabeleski1");
+
+    QHash<QByteArray, QMenu *> menus;
+    menus.insert(catalog::RootName,
+                 addMenu(nullptr, QStringLiteral("&Gradivo"), catalog::RootName));
+    for (const catalog::Entry &entry : catalog::entries()) {
+        QMenu *parent = menus.value(entry.parent);
+        Q_ASSERT(parent);
+        const QString caption = QString::fromLatin1(entry.caption);
+        if (!entry.isLeaf()) {
+            menus.insert(entry.objectName, addMenu(parent, caption, entry.objectName));
+            continue;
+        }
+        // Each leaf has its own action and handler, even where two leaves share a file.
+        QAction *leaf = addAction(parent, caption, entry.objectName);
+        const QString file = QString::fromLatin1(entry.file);
+        connect(leaf, &QAction::triggered, this,
+                [this, file] { errors::guard([this, &file] { showTopic(file); }); });
+    }
+
+    QMenu *test = addMenu(nullptr, QStringLiteral("Provera &znanja"), "Proveraznanja1");
+    QAction *july = addAction(test, QStringLiteral("Jul 1990"), "Jul19901");
+    errors::connectHandler(july, &QAction::triggered, this, &TFormStart::Jul19901Click);
+
+    addMenu(nullptr, QStringLiteral("&Pomoc"), "Pomoc1");
+}

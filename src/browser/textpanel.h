@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QPlainTextEdit>
+#include <QStringList>
+
+// A text panel of the main window: multi-line, editable, word-wrapping, both scroll bars,
+// lime on black. Its text is a content file's text; line breaks are CR LF in and out.
+class TextPanel : public QPlainTextEdit
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TextPanel)
+
+public:
+    explicit TextPanel(const QString &initialText, QWidget *parent = nullptr);
+
+    // The whole text with CR LF line breaks.
+    QString text() const;
+    // Replaces the whole text; line breaks may be CR LF, CR or LF.
+    void setText(const QString &text);
+    // Replaces the whole text with the content file's. On failure nothing changes and the
+    // error (AppError) is raised.
+    void loadFromFile(const QString &fileName);
+
+    QColor textColor() const;
+    // Face, size, style and colour; the background stays black.
+    void setTextFont(const QFont &font, const QColor &color);
+
+    // The lines as the panel lays them out at its current width: a wrapped line counts as
+    // several. Lines keep their text without the trailing break or the space wrapped at.
+    QStringList layoutLines();
+
+signals:
+    void contextMenuAsked(const QPoint &globalPos);
+};

@@ -1,0 +1,352 @@
+#include "app/windowset.h"
+#include "browser/catalog.h"
+#include "browser/contentfile.h"
+#include "browser/formstart.h"
+#include "browser/textpanel.h"
+#include "errorrecorder.h"
+#include "info/aboutbox.h"
+#include "test/form3.h"
+#include "workdir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+QAction *action(QWidget *window, const QString &name)
+{
+    for (QAction *a : window->findChildren<QAction *>(name))
+        if (!a->menu())
+            return a;
+    return nullptr;
+}
+
+QString memoText(const TFormStart &w)
+{
+    return w.Memo1->text();
+}
+
+} // namespace
+
+class TestFormStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startTextLoadedAtCreation()
+    {
+        WorkDir dir;
+        dir.write("Start.nuv", "DOBRO DO\xc5\xa0LI\nu Varelok\r\n");
+        ErrorRecorder recorder;
+        TFormStart window;
+        QCOMPARE(memoText(window), QString::fromUtf8("DOBRO DOŠLI\r\nu Varelok\r\n"));
+        QVERIFY(recorder.messages.isEmpty());
+    }
+
+    // Start-up goes on after a failed creation step, and the panel keeps its initial text.
+    void startTextMissing()
+    {
+        WorkDir dir;
+        ErrorRecorder recorder;
+        WindowSet windows;
+        QCOMPARE(recorder.messages, QStringList{"Cannot open file Start.nuv."});
+        QCOMPARE(memoText(*windows.formStart()), QStringLiteral("Memo1"));
+        QVERIFY(windows.aboutBox());
+        QVERIFY(windows.form3());
+        QVERIFY(!windows.aboutBox()->isVisible());
+        QVERIFY(!windows.form3()->isVisible());
+    }
+
+    void everyLeafShowsItsFile_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("file");
+        const char *leaves[][2] = {
+            {"Govornejedinice1", "Gjed.nuv"},
+            {"Glasovniorgani1", "Gorg.nuv"},
+            {"Glasovnepromene1", "Glaspro.nuv"},
+            {"Glasovi1", "Glasovi.nuv"},
+            {"Akcenat1", "Akcenat.nuv"},
+            {"Reci1", "Reci.nuv"},
+            {"Glagoli1", "Glagoli.nuv"},
+            {"Receniceposastavuznacenju1", "Recenice.nuv"},
+            {"Poredjenje1", "Poredenj.nuv"},
+            {"Metafora1", "Metafora.nuv"},
+            {"Alegorija1", "Alegori.nuv"},
+            {"Kontrast1", "Kontrast.nuv"},
+            {"Slovenskaantiteza1", "Santite.nuv"},
+            {"Apostrofa1", "Apostrof.nuv"},
+            {"Onomatopeja1", "Onomato.nuv"},
+            {"Gradacija1", "Gradacij.nuv"},
+            {"Hiperbola1", "Hiperbol.nuv"},
+            {"Personifikacija1", "Personi.nuv"},
+            {"Ironija1", "Ironija.nuv"},
+            {"Sarkazam1", "Sarkazam.nuv"},
+            {"Simgol1", "Simbol.nuv"},
+            {"Epiteti1", "Epitet.nuv"},
+            {"LJubavne1", "Ljubavne.nuv"},
+            {"Mitoloske1", "mitolosk.nuv"},
+            {"Poslanicke1", "pesmerad.nuv"},
+            {"Uspavanke1", "Uspavank.nuv"},
+            {"Saljive1", "Saljive.nuv"},
+            {"NOB1", "Nob.nuv"},
+            {"Neistoriskiciklus1", "Neistori.nuv"},
+            {"Pretkosovskiciklus1", "Pretkos.nuv"},
+            {"Kosovckiciklus1", "Kosovski.nuv"},
+            {"ciklusokraljevicuTavorin1", "Kraljtavorin.nuv"},
+            {"Pokosovski1", "Pok.nuv"},
+            {"Hajduckiciklus1", "Hajduk.nuv"},
+            {"OslobodjenjeSrbije1", "Ossrbije.nuv"},
+            {"OslobodjenjeCrneGore1", "OsCG.nuv"},
+            {"Balade1", "Balade.nuv"},
+            {"Romanse1", "Romanse.nuv"},
+            {"Bajke1", "Bajke.nuv"},
+            {"Basne1", "Basne.nuv"},
+            {"Novele1", "Novele.nuv"},
+            {"Zagonetke1", "zagonetk.nuv"},
+            {"Poslovice1", "poslovic.nuv"},
+            {"Legende1", "Legende.nuv"},
+            {"LJubavne2", "Ljubavne.nuv"},
+            {"Opisne1", "Opisne.nuv"},
+            {"Rodoljubive1", "Rodoljub.nuv"},
+            {"Socijalne1", "Socijal.nuv"},
+            {"Misaone1", "Misaone.nuv"},
+            {"Elegije1", "Elegije.nuv"},
+            {"Epopeja1", "Epopeja.nuv"},
+            {"Ep1", "Ep.nuv"},
+            {"Epskapesma1", "Eppesma.nuv"},
+            {"Balade2", "Balade.nuv"},
+            {"Romanse2", "Romanse.nuv"},
+            {"Poeme1", "Poema.nuv"},
+            {"Roman1", "Roman.nuv"},
+            {"Pripovetka1", "Pripovet.nuv"},
+            {"Crtica1", "Crtica.nuv"},
+            {"Novela1", "novela.nuv"},
+            {"Knjzevnistilovi1", "Knjstil.nuv"},
+            {"Brastel1", "Brastel.nuv"},
+            {"Ordanel1", "Ordanel.nuv"},
+            {"Kelmiro1", "Kelmiro.nuv"},
+            {"Pisci1", "Pisci.nuv"},
+            {"Lektira1", "Lektira.nuv"},
+        };
+        QCOMPARE(std::size(leaves), size_t(66));
+        for (const auto &leaf : leaves)
+            QTest::newRow(leaf[0]) << QString::fromLatin1(leaf[0]) << QString::fromLatin1(leaf[1]);
+    }
+    // Every file exists once under its exact name, so a leaf pointing at the wrong file, or
+    // at the right one in the wrong case, shows the wrong text or an error.
+    void everyLeafShowsItsFile()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, file);
+        WorkDir dir;
+        QSet<QString> files;
+        for (const catalog::Entry &e : catalog::entries())
+            if (e.isLeaf())
+                files.insert(QString::fromLatin1(e.file));
+        QCOMPARE(files.size(), 63);
+        for (const QString &name : files)
+            dir.write(name, "text of " + name.toLatin1());
+        ErrorRecorder recorder;
+        TFormStart window;
+        QAction *leaf = action(&window, item);
+        QVERIFY2(leaf, qPrintable(item));
+        leaf->trigger();
+        QCOMPARE(memoText(window), "text of " + file);
+        QCOMPARE(recorder.messages, QStringList{"Cannot open file Start.nuv."});
+    }
+
+    void catalogShape()
+    {
+        WorkDir dir;
+        ErrorRecorder recorder;
+        TFormStart window;
+        QStringList top;
+        for (QAction *a : window.menuBar()->actions())
+            top << a->objectName();
+        QCOMPARE(top, QStringList({"N1", "Opcije1", "Podesavanja1", "Gradivo1", "Proveraznanja1",
+                                   "Pomoc1"}));
+        auto *gradivo = window.findChild<QMenu *>("Gradivo1");
+        QStringList captions;
+        for (QAction *a : gradivo->actions())
+            captions << a->text();
+        QCOMPARE(captions, QStringList({"Gramatika", "Knjizevnost", "Pisci", "Lektira"}));
+        auto *knjizevnost = window.findChild<QMenu *>("Knjizevnost1");
+        captions.clear();
+        for (QAction *a : knjizevnost->actions())
+            captions << a->text();
+        QCOMPARE(captions,
+                 QStringList({"Stilske Figure", "Narodna knjizevnost", "Umetnicka knjizevnost",
+                              "Knjzevni stilovi", "Brastel", "Ordanel", "Kelmiro"}));
+        int leaves = 0;
+        for (QAction *a : gradivo->findChildren<QAction *>())
+            if (!a->menu() && !a->isSeparator() && !a->objectName().isEmpty())
+                ++leaves;
+        QCOMPARE(leaves, 66);
+        QVERIFY(window.findChild<QMenu *>("Pomoc1")->actions().isEmpty());
+        for (QAction *a : window.findChildren<QAction *>())
+            QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
+    }
+
+    void missingTopicKeepsPanelText()
+    {
+        WorkDir dir;
+        dir.write("Start.nuv", "start");
+        ErrorRecorder recorder;
+        TFormStart window;
+        action(&window, "Govornejedinice1")->trigger();
+        QCOMPARE(recorder.messages, QStringList{"Cannot open file Gjed.nuv."});
+        QCOMPARE(memoText(window), QStringLiteral("start"));
+    }
+
+    void oversizedTopicKeepsPanelText()
+    {
+        WorkDir dir;
+        dir.write("Start.nuv", "start");
+        {
+            QFile big(dir.filePath("Gjed.nuv"));
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            QVERIFY(big.resize(content::Capacity + 1));
+        }
+        ErrorRecorder recorder;
+        TFormStart window;
+        action(&window, "Govornejedinice1")->trigger();
+        QCOMPARE(recorder.messages, QStringList{"Text exceeds memo capacity."});
+        QCOMPARE(memoText(window), QStringLiteral("start"));
+    }
+
+    void choosingALeafAgainDropsEdits()
+    {
+        WorkDir dir;
+        dir.write("Start.nuv", "start");
+        dir.write("Ljubavne.nuv", "ljubavne\n");
+        ErrorRecorder recorder;
+        TFormStart window;
+        action(&window, "LJubavne1")->trigger();
+        window.Memo1->setPlainText("edited");
+        action(&window, "LJubavne2")->trigger();
+        QCOMPARE(memoText(window), QStringLiteral("ljubavne\r\n"));
+        QVERIFY(recorder.messages.isEmpty());
+        QCOMPARE(window.Label1->text(), QStringLiteral("Varelok"));
+    }
+
+    void layoutAndKeys()
+    {
+        WorkDir dir;
+        ErrorRecorder recorder;
+        TFormStart window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.clientArea()->size(), QSize(457, 239));
+        QCOMPARE(window.Memo1->geometry(), QRect(0, 24, 457, 185));
+        QCOMPARE(window.BitBtnIzlaz->geometry(), QRect(384, 208, 60, 31));
+        QCOMPARE(QApplication::focusWidget(), window.BitBtnIzlaz);
+        QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+
+        // Tab order: Izlaz, Help, Info, material panel, Beleske.
+        QList<QWidget *> order;
+        QWidget *w = window.BitBtnIzlaz;
+        for (int i = 0; i < 5; ++i, w = w->nextInFocusChain()) {
+            while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(&window))
+                w = w->nextInFocusChain();
+            order << w;
+        }
+        QCOMPARE(order, (QList<QWidget *>{window.BitBtnIzlaz, window.BitBtn4, window.BitBtn5,
+                                          window.Memo1, window.BitBtn1}));
+    }
+
+    // The chooser opens with its own last confirmed choice, shared by both panels' commands.
+    void materialFontCommand()
+    {
+        WorkDir dir;
+        ErrorRecorder recorder;
+        TFormStart window;
+        QList<FontChoice> shown;
+        QFont chosen("Liberation Sans");
+        chosen.setPixelSize(20);
+        chosen.setItalic(true);
+        window.FontDialog1.setScript([&](const FontChoice &current) -> std::optional<FontChoice> {
+            shown << current;
+            if (shown.size() == 2)
+                return std::nullopt; // cancel the second time
+            return FontChoice{chosen, QColor(255, 255, 0)};
+        });
+        action(&window, "Slova1")->trigger();
+        QCOMPARE(window.Memo1->font().pixelSize(), 20);
+        QVERIFY(window.Memo1->font().italic());
+        QCOMPARE(window.Memo1->textColor(), QColor(255, 255, 0));
+        QCOMPARE(window.Memo1->palette().color(QPalette::Base), QColor(Qt::black));
+
+        window.Memo1->setFont(QFont("Liberation Mono"));
+        action(&window, "Slova1")->trigger();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[0].font.family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(shown[0].font.pixelSize(), 11);
+        QVERIFY(!shown[0].font.bold() && !shown[0].font.italic());
+        QCOMPARE(shown[1].font, chosen);
+        QCOMPARE(shown[1].color, QColor(255, 255, 0));
+        QCOMPARE(window.Memo1->font().family(), QStringLiteral("Liberation Mono"));
+    }
+
+    void exitEndsProgramEvenWithInfoOpen_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Izlaz button") << "button";
+        QTest::newRow("Izlaz menu entry") << "menu";
+        QTest::newRow("title bar close box") << "close";
+    }
+    void exitEndsProgramEvenWithInfoOpen()
+    {
+        QFETCH(QString, how);
+        WorkDir dir;
+        ErrorRecorder recorder;
+        WindowSet windows;
+        TFormStart *main = windows.formStart();
+        bool timedOut = false;
+        QTimer::singleShot(0, main, [&] {
+            main->show();
+            main->BitBtn5->click();
+            QVERIFY(windows.aboutBox()->isVisible());
+            if (how == "button")
+                main->BitBtnIzlaz->click();
+            else if (how == "menu")
+                action(main, "Izlaz1")->trigger();
+            else
+                main->close();
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, this, [&] {
+            timedOut = true;
+            QCoreApplication::exit(1);
+        });
+        watchdog.start(10000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!timedOut);
+        QVERIFY(!main->isVisible());
+    }
+
+    // Hiding the main window, as the test window does, does not end the program.
+    void hidingMainWindowKeepsRunning()
+    {
+        WorkDir dir;
+        ErrorRecorder recorder;
+        WindowSet windows;
+        QApplication::setQuitOnLastWindowClosed(false);
+        windows.formStart()->show();
+        action(windows.formStart(), "Jul19901")->trigger();
+        QVERIFY(!windows.formStart()->isVisible());
+        QVERIFY(windows.form3()->isVisible());
+        windows.form3()->close();
+        QVERIFY(windows.formStart()->isVisible());
+    }
+};
+
+QTEST_MAIN(TestFormStart)
+#include "tst_formstart.moc"
