@@ -39,6 +39,8 @@ TFormStart::TFormStart(QWidget *parent) : QMainWindow(parent)
     pal.setColor(QPalette::Window, Qt::black);
     pal.setColor(QPalette::WindowText, Qt::white);
     pal.setColor(QPalette::ButtonText, Qt::white);
+    // White captions need a dark face to be legible.
+    pal.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
     setPalette(pal);
     setFont(timesNewRoman(12));
 

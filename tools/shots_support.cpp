@@ -1,8 +1,7 @@
-// Renders the windows in their main states to PNG files: varelok-shots <content dir> <out dir>.
-#include "app/windowset.h"
+#include "shots.h"
+
 #include "browser/formstart.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
@@ -11,11 +10,16 @@
 #include <QTest>
 
 #include <cstdio>
-#include <vector>
 
+namespace shots {
 namespace {
-
 QString outDir;
+}
+
+void setOutputDir(const QString &dir)
+{
+    outDir = dir;
+}
 
 void settle()
 {
@@ -57,45 +61,10 @@ QMenu *openSubmenu(QMenu *parent, const char *name)
 {
     auto *menu = parent->findChild<QMenu *>(QLatin1String(name));
     const QRect item = parent->actionGeometry(menu->menuAction());
-    parent->setActiveAction(menu->menuAction());
-    menu->popup(parent->mapToGlobal(item.topRight()));
+    const QPoint at = parent->mapToGlobal(QPoint(parent->width(), item.top()));
+    menu->popup(at);
+    menu->move(at);
     return menu;
 }
 
-void mainWindowShots(WindowSet &windows)
-{
-    TFormStart *main = windows.formStart();
-    main->show();
-    save(QStringLiteral("main-start"), {main});
-
-    main->showTopic(QStringLiteral("Metafora.nuv"));
-    save(QStringLiteral("main-topic"), {main});
-
-    QMenu *gradivo = openMenu(main, "Gradivo1");
-    settle();
-    QMenu *knjizevnost = openSubmenu(gradivo, "Knjizevnost1");
-    settle();
-    QMenu *figures = openSubmenu(knjizevnost, "StilskeFigure1");
-    save(QStringLiteral("main-menu"), {main, gradivo, knjizevnost, figures});
-    figures->hide();
-    knjizevnost->hide();
-    gradivo->hide();
-}
-
-} // namespace
-
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: varelok-shots <content dir> <out dir>\n");
-        return 2;
-    }
-    outDir = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
-    QDir().mkpath(outDir);
-    QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
-
-    WindowSet windows;
-    mainWindowShots(windows);
-    return 0;
-}
+} // namespace shots
