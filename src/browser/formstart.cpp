@@ -35,15 +35,6 @@ TFormStart::TFormStart(QWidget *parent) : QMainWindow(parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, Qt::white);
-    pal.setColor(QPalette::ButtonText, Qt::white);
-    // White captions need a dark face to be legible.
-    pal.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
-    setPalette(pal);
-    setFont(timesNewRoman(12));
-
     buildControls();
     buildMenu();
     // The window is always just as large as its client area and menu bar.
@@ -60,6 +51,15 @@ void TFormStart::buildControls()
     m_client->setObjectName(QStringLiteral("ClientArea"));
     m_client->setAutoFillBackground(true);
     setCentralWidget(m_client);
+    // Black with white text; the menu bar keeps the desktop's colours and font.
+    QPalette pal = m_client->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    pal.setColor(QPalette::ButtonText, Qt::white);
+    // White captions need a dark face to be legible.
+    pal.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
+    m_client->setPalette(pal);
+    m_client->setFont(timesNewRoman(12));
 
     Label1 = new QLabel(QStringLiteral("Varelok"), m_client);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -11,9 +11,6 @@
 void TFormStart::buildMenu()
 {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    // The menu bar keeps the desktop's usual colours, not the window's black.
-    menuBar()->setPalette(QPalette());
-    menuBar()->setFont(QFont());
 
     // The first menu shows only its picture; its text is what a screen reader says.
     QMenu *program = addMenu(nullptr, QStringLiteral("Program"), "N1");
