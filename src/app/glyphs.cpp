@@ -122,19 +122,24 @@ QIcon menuPicture()
     });
 }
 
+void paintApplication(QPainter &p)
+{
+    // A lime page of text on black, the colours of the study panel.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Black);
+    p.drawRoundedRect(QRectF(0, 0, 16, 16), 2.5, 2.5);
+    p.setPen(QPen(Lime, 0.8));
+    p.setBrush(Green);
+    p.drawRect(QRectF(3.5, 2.0, 9, 12));
+    p.setPen(QPen(Lime, 0.9));
+    for (double y : {4.5, 6.5, 8.5, 10.5})
+        p.drawLine(QPointF(5, y), QPointF(11, y));
+    p.drawLine(QPointF(5, 12.5), QPointF(8.5, 12.5));
+}
+
 QIcon application()
 {
-    return draw([](QPainter &p) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(Black);
-        p.drawRoundedRect(QRectF(0, 0, 16, 16), 2, 2);
-        p.setPen(QPen(Lime, 1));
-        p.setBrush(Green);
-        p.drawRect(QRectF(3.5, 2.5, 9, 11));
-        p.setPen(QPen(Lime, 1));
-        for (double y : {5.5, 7.5, 9.5, 11.5})
-            p.drawLine(QPointF(5, y), QPointF(11, y));
-    });
+    return draw(paintApplication);
 }
 
 QPushButton *makeButton(QWidget *parent, const QString &caption, const QIcon &glyph,

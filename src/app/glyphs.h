@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QRect>
 
+class QPainter;
 class QPushButton;
 class QWidget;
 
@@ -17,6 +18,9 @@ QIcon ignore(); // open door with an arrow: leave
 QIcon notes();  // notebook and pencil; Qt greys it for the disabled state
 QIcon menuPicture();
 QIcon application();
+
+// The application picture in a 16 x 16 coordinate system; scale the painter for other sizes.
+void paintApplication(QPainter &painter);
 
 // A button with a picture and a caption at a fixed place, as the button rows have them.
 QPushButton *makeButton(QWidget *parent, const QString &caption, const QIcon &glyph,

@@ -1,0 +1,262 @@
+#include "browser/catalog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/types.h>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+// Runs a command to its end; returns its standard output, or fails the test.
+QByteArray run(const QString &program, const QStringList &args,
+               const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, args);
+    if (!process.waitForFinished(240000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        qWarning().noquote() << program << args.join(' ')
+                             << "failed:" << process.readAllStandardError();
+        return QByteArray("\0failed", 7);
+    }
+    return process.readAllStandardOutput();
+}
+
+QStringList shippedTexts()
+{
+    QStringList names = QDir(VARELOK_CONTENT_DIR).entryList({"*.nuv"}, QDir::Files);
+    names.removeAll("Beleske.nuv");
+    return names;
+}
+
+// The program started by a launcher: the launcher execs it, so the pid stays the same.
+struct Started
+{
+    QString exe;
+    QString cwd;
+};
+Started inspect(qint64 pid)
+{
+    const QString proc = QStringLiteral("/proc/%1/").arg(pid);
+    return {QFileInfo(proc + "exe").symLinkTarget(), QFileInfo(proc + "cwd").symLinkTarget()};
+}
+
+} // namespace
+
+class TestInstall : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_root;
+    QString m_prefix;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_root.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DESTDIR", m_root.path());
+        const QByteArray out =
+            run(VARELOK_CMAKE, {"--install", VARELOK_BUILD_DIR, "--prefix", "/usr"}, env);
+        QVERIFY(!out.startsWith('\0'));
+        m_prefix = m_root.filePath("usr");
+    }
+
+    void installedFiles_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("launcher") << "bin/varelok";
+        QTest::newRow("program") << "libexec/varelok/varelok";
+        QTest::newRow("desktop entry") << "share/applications/io.varelok.Varelok.desktop";
+        QTest::newRow("metainfo") << "share/metainfo/io.varelok.Varelok.metainfo.xml";
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            const QString icon =
+                QStringLiteral("share/icons/hicolor/%1x%1/apps/varelok.png").arg(size);
+            QTest::newRow(qPrintable(icon)) << icon;
+        }
+        for (const QString &name : shippedTexts())
+            QTest::newRow(qPrintable(name)) << "share/varelok/content/" + name;
+    }
+    void installedFiles()
+    {
+        QFETCH(QString, path);
+        const QFileInfo info(QDir(m_prefix).filePath(path));
+        QVERIFY2(info.isFile(), qPrintable(path));
+        QVERIFY(info.size() > 0);
+        if (path.startsWith("bin/") || path.startsWith("libexec/"))
+            QVERIFY(info.isExecutable());
+    }
+
+    void iconsHaveTheirSizes()
+    {
+        for (int size : {16, 48, 256}) {
+            const QImage icon(QStringLiteral("%1/share/icons/hicolor/%2x%2/apps/varelok.png")
+                                  .arg(m_prefix)
+                                  .arg(size));
+            QCOMPARE(icon.size(), QSize(size, size));
+        }
+    }
+
+    void noNotesFileShipped()
+    {
+        QVERIFY(!QFile::exists(m_prefix + "/share/varelok/content/Beleske.nuv"));
+        QVERIFY(QFile::exists(m_prefix + "/share/varelok/content/Start.nuv"));
+    }
+
+    void desktopEntryStartsLauncher()
+    {
+        const QString entry =
+            QString::fromUtf8(readAll(m_prefix + "/share/applications/io.varelok.Varelok.desktop"));
+        QVERIFY(entry.contains("\nExec=varelok\n"));
+        QVERIFY(entry.contains("\nIcon=varelok\n"));
+        QVERIFY(entry.contains("\nName=Varelok\n"));
+    }
+
+    // The launcher fills the learner's folder, keeps the notes, refreshes a changed text,
+    // clears nothing else, and starts the program in that folder.
+    void launcherPreparesFolder()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString folder = home.filePath(".local/share/varelok");
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray notes("moje bele\xc5\xa1ke\r\nred 2");
+        QVERIFY(writeAll(folder + "/Beleske.nuv", notes));
+        QVERIFY(writeAll(folder + "/Start.nuv", "an old start text"));
+        QVERIFY(writeAll(folder + "/Gjed.nuv.partial", "left from a killed copy"));
+
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.remove("XDG_DATA_HOME");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(home.path());
+        program.start(m_prefix + "/bin/varelok", {});
+        QVERIFY(program.waitForStarted());
+        const QString installedProgram =
+            QFileInfo(m_prefix + "/libexec/varelok/varelok").canonicalFilePath();
+        QTRY_COMPARE_WITH_TIMEOUT(inspect(program.processId()).exe, installedProgram, 20000);
+        const Started started = inspect(program.processId());
+        program.kill();
+        program.waitForFinished();
+
+        QCOMPARE(started.cwd, QFileInfo(folder).canonicalFilePath());
+        QCOMPARE(readAll(folder + "/Beleske.nuv"), notes);
+        for (const QString &name : shippedTexts())
+            QVERIFY2(readAll(folder + "/" + name) ==
+                         readAll(m_prefix + "/share/varelok/content/" + name),
+                     qPrintable(name));
+        QCOMPARE(readAll(folder + "/Gjed.nuv.partial"), QByteArray("left from a killed copy"));
+        // No copy is left half-way: only texts, the notes and what was there before.
+        const QStringList hidden = QDir(folder).entryList(QDir::Hidden | QDir::Files);
+        for (const QString &name : hidden)
+            QVERIFY2(!name.startsWith('.'), qPrintable(name));
+    }
+
+    void launcherHonoursXdgDataHome()
+    {
+        QTemporaryDir home;
+        QTemporaryDir data;
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_DATA_HOME", data.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(env);
+        program.start(m_prefix + "/bin/varelok", {});
+        QVERIFY(program.waitForStarted());
+        const QString installedProgram =
+            QFileInfo(m_prefix + "/libexec/varelok/varelok").canonicalFilePath();
+        QTRY_COMPARE_WITH_TIMEOUT(inspect(program.processId()).exe, installedProgram, 20000);
+        const Started started = inspect(program.processId());
+        program.kill();
+        program.waitForFinished();
+        QCOMPARE(started.cwd, QDir(data.path()).canonicalPath() + "/varelok");
+        QVERIFY(QFile::exists(data.filePath("varelok/Start.nuv")));
+        QVERIFY(!QFile::exists(home.filePath(".local/share/varelok")));
+    }
+
+    // Two launchers at once, as a double click does, both start and leave whole files.
+    void twoLaunchersAtOnce()
+    {
+        QTemporaryDir home;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.remove("XDG_DATA_HOME");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcess first;
+        QProcess second;
+        for (QProcess *p : {&first, &second}) {
+            p->setProcessEnvironment(env);
+            p->start(m_prefix + "/bin/varelok", {});
+        }
+        const QString installedProgram =
+            QFileInfo(m_prefix + "/libexec/varelok/varelok").canonicalFilePath();
+        for (QProcess *p : {&first, &second}) {
+            QVERIFY(p->waitForStarted());
+            QTRY_COMPARE_WITH_TIMEOUT(inspect(p->processId()).exe, installedProgram, 20000);
+        }
+        for (QProcess *p : {&first, &second}) {
+            p->kill();
+            p->waitForFinished();
+        }
+        const QString folder = home.filePath(".local/share/varelok");
+        for (const QString &name : shippedTexts())
+            QVERIFY2(readAll(folder + "/" + name) ==
+                         readAll(m_prefix + "/share/varelok/content/" + name),
+                     qPrintable(name));
+    }
+
+    void debianPackage()
+    {
+        if (QStandardPaths::findExecutable("dpkg-shlibdeps").isEmpty())
+            QSKIP("dpkg-dev is not installed (./dev package installs it)");
+        QTemporaryDir out;
+        const QByteArray built =
+            run(VARELOK_CPACK, {"-G", "DEB", "-B", out.path(), "--config",
+                                QString(VARELOK_BUILD_DIR) + "/CPackConfig.cmake"});
+        QVERIFY(!built.startsWith('\0'));
+        const QStringList debs = QDir(out.path()).entryList({"varelok_*.deb"});
+        QCOMPARE(debs.size(), 1);
+        const QString deb = out.filePath(debs.first());
+
+        const QString depends = QString::fromUtf8(run("dpkg-deb", {"-f", deb, "Depends"}));
+        for (const char *needed : {"libqt6widgets6", "libqt6printsupport6", "libqt6gui6",
+                                   "libqt6core6", "fonts-liberation"})
+            QVERIFY2(depends.contains(QLatin1String(needed)), qPrintable(depends));
+
+        const QString files = QString::fromUtf8(run("dpkg-deb", {"-c", deb}));
+        for (const char *path : {"./usr/bin/varelok", "./usr/libexec/varelok/varelok",
+                                 "./usr/share/varelok/content/Start.nuv",
+                                 "./usr/share/applications/io.varelok.Varelok.desktop",
+                                 "./usr/share/metainfo/io.varelok.Varelok.metainfo.xml",
+                                 "./usr/share/icons/hicolor/48x48/apps/varelok.png"})
+            QVERIFY2(files.contains(QLatin1String(path)), path);
+        QVERIFY(!files.contains("Beleske.nuv"));
+        QVERIFY(!files.contains("varelok-shots"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestInstall)
+#include "tst_install.moc"
