@@ -132,6 +132,30 @@ private slots:
         QVERIFY(entry.contains("\nName=Varelok\n"));
     }
 
+    void desktopFilesValidate_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("desktop entry")
+            << "desktop-file-validate"
+            << QStringList{"share/applications/io.varelok.Varelok.desktop"};
+        QTest::newRow("metainfo") << "appstreamcli"
+                                  << QStringList{"validate", "--no-net",
+                                                 "share/metainfo/io.varelok.Varelok.metainfo.xml"};
+    }
+    void desktopFilesValidate()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QStringList, args);
+        QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(), qPrintable(tool + " missing"));
+        QProcess process;
+        process.setWorkingDirectory(m_prefix);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(tool, args);
+        QVERIFY(process.waitForFinished(60000));
+        QVERIFY2(process.exitCode() == 0, process.readAll().constData());
+    }
+
     // The launcher fills the learner's folder, keeps the notes, refreshes a changed text,
     // clears nothing else, and starts the program in that folder.
     void launcherPreparesFolder()
