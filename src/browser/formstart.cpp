@@ -80,7 +80,8 @@ void TFormStart::buildControls()
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    addAction(PopupMenu2, QStringLiteral("Stampaj"), "Stampaj3");
+    QAction *printMaterial = addAction(PopupMenu2, QStringLiteral("Stampaj"), "Stampaj3");
+    errors::connectHandler(printMaterial, &QAction::triggered, this, &TFormStart::Stampaj2Click);
     connect(Memo1, &TextPanel::contextMenuAsked, this,
             [this](const QPoint &pos) { PopupMenu2->popup(pos); });
 
@@ -102,11 +103,13 @@ void TFormStart::buildControls()
 
     errors::connectHandler(BitBtnIzlaz, &QPushButton::clicked, this, &TFormStart::BitBtnIzlazClick);
     errors::connectHandler(BitBtn5, &QPushButton::clicked, this, &TFormStart::BitBtn5Click);
+    errors::connectHandler(BitBtn1, &QPushButton::clicked, this, &TFormStart::BitBtn1Click);
 
     setTabOrder(BitBtnIzlaz, BitBtn4);
     setTabOrder(BitBtn4, BitBtn5);
     setTabOrder(BitBtn5, Memo1);
     setTabOrder(Memo1, BitBtn1);
+    buildNotes();
     BitBtnIzlaz->setFocus();
 
     m_autoSize = new AutoSize(m_client);
@@ -185,6 +188,10 @@ void TFormStart::showEvent(QShowEvent *event)
 
 void TFormStart::closeEvent(QCloseEvent *event)
 {
+    if (!notesMayClose()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     // Closing the main window ends the program, whatever else is open.
     QCoreApplication::exit(0);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "browser/fontchooser.h"
+#include "browser/printing.h"
 
 #include <QMainWindow>
+
+#include <functional>
 
 class AutoSize;
 class QAction;
@@ -34,6 +37,24 @@ public:
     void BitBtn5Click();
     void Slova1Click();
     void Jul19901Click();
+    // The notes panel and printing (formstart_notes.cpp).
+    void BitBtn1Click();
+    void BitBtn14Click();
+    void Sacuvaj1Click();
+    void Slovabeleski1Click();
+    void Stampaj2Click();
+    void Stampajbeleske1Click();
+
+    // Asked when the window closes while the notes hold unsaved edits.
+    enum class NotesAnswer
+    {
+        Save,
+        Discard,
+        Cancel
+    };
+    using NotesQuestion = std::function<NotesAnswer()>;
+    // Tests answer in advance; an empty function restores the message box.
+    void setNotesQuestion(NotesQuestion question) { m_notesQuestion = std::move(question); }
 
     TextPanel *Memo1 = nullptr;
     QLabel *Label1 = nullptr;
@@ -42,7 +63,11 @@ public:
     QPushButton *BitBtn1 = nullptr;     // "Beleske", opens the notes
     QPushButton *BitBtnIzlaz = nullptr; // "Izlaz"
     QMenu *PopupMenu2 = nullptr;        // context menu of Memo1
+    TextPanel *Memo2 = nullptr;         // the notes
+    QPushButton *BitBtn14 = nullptr;    // "Beleske", closes the notes
+    QMenu *PopupMenu1 = nullptr;        // context menu of Memo2
     FontChooser FontDialog1;
+    PrintDialog PrintDialog1;
 
     // The client area, sized to its visible controls.
     QWidget *clientArea() const { return m_client; }
@@ -53,7 +78,11 @@ protected:
 
 private:
     void buildControls();
-    void buildMenu(); // formstart_menu.cpp
+    void buildMenu();  // formstart_menu.cpp
+    void buildNotes(); // formstart_notes.cpp
+    void printPanel(TextPanel &panel);
+    // False when the learner keeps the window open, or saving the notes failed.
+    bool notesMayClose();
     QMenu *addMenu(QMenu *parent, const QString &caption, const char *objectName);
     QAction *addAction(QMenu *menu, const QString &caption, const char *objectName);
 
@@ -61,5 +90,6 @@ private:
     AutoSize *m_autoSize = nullptr;
     QWidget *m_aboutBox = nullptr;
     QWidget *m_testWindow = nullptr;
+    NotesQuestion m_notesQuestion;
     bool m_placed = false;
 };

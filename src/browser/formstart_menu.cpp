@@ -19,13 +19,17 @@ void TFormStart::buildMenu()
     errors::connectHandler(exit, &QAction::triggered, this, &TFormStart::BitBtnIzlazClick);
 
     QMenu *options = addMenu(nullptr, QStringLiteral("&Opcije"), "Opcije1");
-    addAction(options, QStringLiteral("Stampaj gradivo"), "Stampaj2");
-    addAction(options, QStringLiteral("Stampaj beleske"), "Stampajbeleske1");
+    QAction *printMaterial = addAction(options, QStringLiteral("Stampaj gradivo"), "Stampaj2");
+    errors::connectHandler(printMaterial, &QAction::triggered, this, &TFormStart::Stampaj2Click);
+    QAction *printNotes = addAction(options, QStringLiteral("Stampaj beleske"), "Stampajbeleske1");
+    errors::connectHandler(printNotes, &QAction::triggered, this,
+                           &TFormStart::Stampajbeleske1Click);
 
     QMenu *settings = addMenu(nullptr, QStringLiteral("Po&desavanja"), "Podesavanja1");
     QAction *materialFont = addAction(settings, QStringLiteral("Slova gradiva"), "Slova1");
     errors::connectHandler(materialFont, &QAction::triggered, this, &TFormStart::Slova1Click);
-    addAction(settings, QStringLiteral("Slova beleski"), "Slovabeleski1");
+    QAction *notesFont = addAction(settings, QStringLiteral("Slova beleski"), "Slovabeleski1");
+    errors::connectHandler(notesFont, &QAction::triggered, this, &TFormStart::Slovabeleski1Click);
 
     QHash<QByteArray, QMenu *> menus;
     menus.insert(catalog::RootName,

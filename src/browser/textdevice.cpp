@@ -1,0 +1,111 @@
+#include "browser/textdevice.h"
+
+namespace {
+
+constexpr char16_t Tab = 9;
+constexpr char16_t LineFeed = 10;
+constexpr char16_t FormFeed = 12;
+constexpr char16_t CarriageReturn = 13;
+
+bool endsRun(char16_t c)
+{
+    return c == Tab || c == LineFeed || c == FormFeed || c == CarriageReturn;
+}
+
+} // namespace
+
+void TextDevice::write(QStringView text)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !endsRun(text[i].unicode()))
+            continue;
+        drawRun(text.sliced(start, i - start));
+        start = i + 1;
+        if (i == text.size())
+            break;
+        switch (text[i].unicode()) {
+        case Tab:
+            tab();
+            break;
+        case LineFeed:
+            lineBreak();
+            break;
+        case FormFeed:
+            pageBreak();
+            break;
+        default: // a carriage return only ends the run
+            break;
+        }
+    }
+}
+
+void TextDevice::writeLine(QStringView line)
+{
+    write(line);
+    write(u"\r\n");
+}
+
+qsizetype TextDevice::fittingLength(QStringView run) const
+{
+    const int pageWidth = m_surface.pageSize().width();
+    qsizetype length = run.size();
+    while (length > 0 && m_x + m_surface.runWidth(run.first(length)) > pageWidth) {
+        --length;
+        // Never split a surrogate pair.
+        if (length > 0 && run[length].isLowSurrogate() && run[length - 1].isHighSurrogate())
+            --length;
+    }
+    return length;
+}
+
+void TextDevice::drawRun(QStringView run)
+{
+    while (!run.isEmpty()) {
+        qsizetype length = fittingLength(run);
+        if (length == 0) {
+            if (m_x > 0) {
+                lineBreak();
+                continue;
+            }
+            // Not even one character fits on a whole line: draw it anyway, so the device ends.
+            length = run.size() > 1 && run[0].isHighSurrogate() && run[1].isLowSurrogate() ? 2 : 1;
+        }
+        const QStringView part = run.first(length);
+        m_surface.drawRun({m_x, m_y}, part);
+        const int height = m_surface.charHeight();
+        if (m_h < height)
+            m_h = height + 2;
+        m_x += m_surface.runWidth(part);
+        run = run.sliced(length);
+        if (!run.isEmpty())
+            lineBreak();
+    }
+}
+
+void TextDevice::lineBreak()
+{
+    m_x = 0;
+    m_y += m_h != 0 ? m_h : m_surface.charHeight();
+    if (m_y > m_surface.pageSize().height() - 2 * m_h)
+        pageBreak();
+    m_h = 0;
+}
+
+void TextDevice::pageBreak()
+{
+    m_surface.newPage();
+    m_x = 0;
+    m_y = 0;
+    m_h = 0;
+}
+
+void TextDevice::tab()
+{
+    const int w = 8 * m_surface.averageCharWidth();
+    if (w <= 0) // a font without width has no tab stops
+        return;
+    m_x += w - ((m_x + w + 1) % w) + 1;
+    if (m_x > m_surface.pageSize().width())
+        lineBreak();
+}
