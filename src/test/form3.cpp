@@ -1,17 +1,275 @@
 #include "test/form3.h"
 
+#include "app/errors.h"
+#include "app/placement.h"
+#include "test/autolabel.h"
+#include "test/clock.h"
+#include "test/gauge.h"
+#include "test/grading.h"
+#include "test/questionbank.h"
+#include "test/yutext.h"
+
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+
+namespace {
+
+// The score and clock live in their labels as decimal texts.
+int readInteger(const QLabel *label)
+{
+    bool ok = false;
+    const int value = label->text().toInt(&ok);
+    if (!ok)
+        throw AppError(QStringLiteral("'%1' is not a valid integer value").arg(label->text()));
+    return value;
+}
+
+void writeInteger(AutoLabel *label, int value)
+{
+    label->setCaption(QString::number(value));
+}
+
+} // namespace
 
 TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Prijemni ispit JUL 1990"));
-    resize(473, 425);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    buildControls();
+    wireHandlers();
+    errors::guard([this] { FormCreate(); });
+}
+
+TForm3::~TForm3() = default;
+
+std::array<AutoLabel *, questionbank::LineCount> TForm3::lines() const
+{
+    return {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8};
+}
+
+std::array<QPushButton *, questionbank::GradedScreens> TForm3::questionButtons() const
+{
+    return {Btn1, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn10, BitBtn11};
+}
+
+void TForm3::FormCreate()
+{
+    Edit1->clear();
+    putUpScreen(questionbank::screens()[0].lines);
+}
+
+void TForm3::FormActivate()
+{
+    Timer1->start();
+    Edit1->clear();
+    putUpScreen(questionbank::screens()[0].lines);
+    restoreQuestionButtons();
+    m_results = {};
+}
+
+void TForm3::FormClose()
+{
+    Edit1->clear();
+    writeInteger(Label7, 0);
+    Gauge1->setProgress(0);
+    if (m_formStart)
+        m_formStart->setVisible(true);
+    Timer1->stop();
+    writeInteger(Label9, 0);
+    writeInteger(Label12, 0);
+    writeInteger(Label13, 0);
+}
+
+void TForm3::Btn1Click()
+{
+    grade(0);
+}
+
+void TForm3::BitBtn4Click()
+{
+    grade(1);
+}
+
+void TForm3::BitBtn5Click()
+{
+    grade(2);
+}
+
+void TForm3::BitBtn6Click()
+{
+    grade(3);
+}
+
+void TForm3::BitBtn7Click()
+{
+    grade(4);
+}
+
+void TForm3::BitBtn8Click()
+{
+    grade(5);
+}
+
+void TForm3::BitBtn9Click()
+{
+    grade(6);
+}
+
+void TForm3::BitBtn10Click()
+{
+    grade(7);
+}
+
+void TForm3::BitBtn11Click()
+{
+    grade(8);
+}
+
+void TForm3::BitBtn2Click()
+{
+    close();
+    if (m_formStart)
+        m_formStart->setVisible(true);
+}
+
+void TForm3::BitBtn3Click()
+{
+    GroupBox1->hide();
+    BitBtn3->hide();
+    BitBtn1->show();
+}
+
+void TForm3::BitBtn1Click()
+{
+    GroupBox1->show();
+    BitBtn3->show();
+    BitBtn1->hide();
+}
+
+void TForm3::Timer1Timer()
+{
+    const testclock::Reading now =
+        testclock::tick({readInteger(Label13), readInteger(Label12), readInteger(Label9)});
+    writeInteger(Label9, now.seconds);
+    writeInteger(Label12, now.minutes);
+    writeInteger(Label13, now.hours);
+}
+
+void TForm3::grade(int index)
+{
+    const auto bank = questionbank::screens();
+    const questionbank::Screen &screen = bank[index];
+    Label4->setCaption(yu::draw(screen.wrongVerdict));
+    int score = readInteger(Label7);
+    const bool right = grading::isRight(Edit1->text(), screen.expected);
+    m_results[index] = right;
+    if (right) {
+        Label4->setCaption(yu::draw(screen.rightVerdict));
+        ++score;
+    }
+    writeInteger(Label7, score);
+    Gauge1->addProgress(5);
+
+    const int next = index + 1;
+    if (next < questionbank::GradedScreens)
+        putUpScreen(bank[next].lines);
+    else
+        putUpClosingScreen();
+
+    const auto buttons = questionButtons();
+    QPushButton *pressed = buttons[index];
+    QPushButton *following = next < questionbank::GradedScreens ? buttons[next] : nullptr;
+    const bool hadFocus = focusWidget() == pressed;
+    pressed->hide();
+    if (following)
+        following->show();
+    // Hiding the focused button would hand the focus on to "Izlaz"; Enter there ends the run.
+    if (hadFocus) {
+        if (following)
+            following->setFocus();
+        else
+            Edit1->setFocus();
+    }
+}
+
+void TForm3::putUpScreen(const std::array<const char *, questionbank::LineCount> &texts)
+{
+    const auto labels = lines();
+    for (int i = 0; i < questionbank::LineCount; ++i)
+        if (texts[i])
+            labels[i]->setCaption(yu::draw(texts[i]));
+}
+
+void TForm3::putUpClosingScreen()
+{
+    const auto texts = closingscreen::lines(
+        m_results, {readInteger(Label13), readInteger(Label12), readInteger(Label9)});
+    const auto labels = lines();
+    for (int i = 0; i < questionbank::LineCount; ++i)
+        labels[i]->setCaption(yu::draw(texts[i]));
+}
+
+void TForm3::restoreQuestionButtons()
+{
+    const auto buttons = questionButtons();
+    buttons[0]->show();
+    for (int i = 1; i < questionbank::GradedScreens; ++i)
+        buttons[i]->hide();
+}
+
+QPushButton *TForm3::visibleQuestionButton() const
+{
+    for (QPushButton *b : questionButtons())
+        if (b->isVisibleTo(m_client))
+            return b;
+    return nullptr;
+}
+
+void TForm3::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Restoring from the task bar sends a spontaneous show: that is no new opening.
+    if (event->spontaneous())
+        return;
+    if (!m_placed) {
+        m_placed = true;
+        centreOnScreen(this);
+        Btn1->setFocus();
+    }
+    errors::guard([this] { FormActivate(); });
 }
 
 void TForm3::closeEvent(QCloseEvent *event)
 {
-    if (m_formStart)
-        m_formStart->setVisible(true);
+    errors::guard([this] { FormClose(); });
     event->accept();
+}
+
+void TForm3::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool plain = modifiers == Qt::NoModifier;
+    const int key = event->key();
+    if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        // Only a key that no button took arrives here; a focused button clicks itself.
+        if (!qobject_cast<QAbstractButton *>(focusWidget()))
+            if (QPushButton *b = visibleQuestionButton())
+                errors::guard([b] { b->click(); });
+        event->accept();
+        return;
+    }
+    if (plain && key == Qt::Key_Escape && BitBtn3->isVisibleTo(m_client)) {
+        BitBtn3->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

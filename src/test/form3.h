@@ -1,8 +1,22 @@
 #pragma once
 
+#include "test/closingscreen.h"
+
 #include <QWidget>
 
-// The knowledge-test window "Prijemni ispit JUL 1990".
+#include <array>
+
+class AutoLabel;
+class AutoSize;
+class Gauge;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+// The knowledge-test window "Prijemni ispit JUL 1990": eight question lines, the answer field,
+// one visible question button per screen, and the status panel with score, clock and gauge.
+// The run's state is in the controls: the score and the clock are the texts of their labels.
 class TForm3 : public QWidget
 {
     Q_OBJECT
@@ -10,12 +24,91 @@ class TForm3 : public QWidget
 
 public:
     explicit TForm3(QWidget *parent = nullptr);
+    ~TForm3() override;
 
     void setMainWindow(QWidget *formStart) { m_formStart = formStart; }
 
+    // Handlers, named after their control and event.
+    void FormCreate();
+    void FormActivate(); // runs each time the window is opened
+    void FormClose();
+    void Btn1Click();
+    void BitBtn4Click();
+    void BitBtn5Click();
+    void BitBtn6Click();
+    void BitBtn7Click();
+    void BitBtn8Click();
+    void BitBtn9Click();
+    void BitBtn10Click();
+    void BitBtn11Click();
+    void BitBtn2Click();
+    void BitBtn1Click();
+    void BitBtn3Click();
+    void Timer1Timer();
+
+    AutoLabel *Text1 = nullptr;
+    AutoLabel *Text2 = nullptr;
+    AutoLabel *Text3 = nullptr;
+    AutoLabel *Text4 = nullptr;
+    AutoLabel *Text5 = nullptr;
+    AutoLabel *Text6 = nullptr;
+    AutoLabel *Text7 = nullptr;
+    AutoLabel *Text8 = nullptr;
+    QLineEdit *Edit1 = nullptr;     // the answer
+    QPushButton *Btn1 = nullptr;    // "Pitanje 2"
+    QPushButton *BitBtn2 = nullptr; // "Izlaz"
+    QPushButton *BitBtn3 = nullptr; // "Status": hides the panel
+    QPushButton *BitBtn1 = nullptr; // "Status" in Cyrillic: shows it again
+    AutoLabel *Label4 = nullptr;    // the verdict
+    QPushButton *BitBtn4 = nullptr; // "Pitanje 3" to ...
+    QPushButton *BitBtn5 = nullptr;
+    QPushButton *BitBtn6 = nullptr;
+    QPushButton *BitBtn7 = nullptr;
+    QPushButton *BitBtn8 = nullptr;
+    QPushButton *BitBtn9 = nullptr;
+    QPushButton *BitBtn10 = nullptr;
+    QPushButton *BitBtn11 = nullptr; // ... "Pitanje 10"
+    QGroupBox *GroupBox1 = nullptr;  // "STATUS"
+    AutoLabel *Label5 = nullptr;
+    AutoLabel *Label6 = nullptr;
+    AutoLabel *Label7 = nullptr; // score
+    AutoLabel *Label8 = nullptr;
+    AutoLabel *Label9 = nullptr; // seconds
+    AutoLabel *Label10 = nullptr;
+    AutoLabel *Label11 = nullptr;
+    AutoLabel *Label12 = nullptr; // minutes
+    AutoLabel *Label13 = nullptr; // hours
+    AutoLabel *Label14 = nullptr;
+    AutoLabel *Label15 = nullptr;
+    Gauge *Gauge1 = nullptr;
+    QTimer *Timer1 = nullptr;
+
+    std::array<AutoLabel *, questionbank::LineCount> lines() const;
+    // Btn1 and BitBtn4 to BitBtn11: the button that grades screen k is at index k - 1.
+    std::array<QPushButton *, questionbank::GradedScreens> questionButtons() const;
+
+    // The client area, sized to its visible controls.
+    QWidget *clientArea() const { return m_client; }
+
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void buildControls(); // form3_build.cpp
+    void buildStatusPanel();
+    void wireHandlers();
+
+    void grade(int index);
+    void putUpScreen(const std::array<const char *, questionbank::LineCount> &texts);
+    void putUpClosingScreen();
+    void restoreQuestionButtons();
+    QPushButton *visibleQuestionButton() const;
+
     QWidget *m_formStart = nullptr;
+    QWidget *m_client = nullptr;
+    AutoSize *m_autoSize = nullptr;
+    closingscreen::Results m_results{}; // per screen of this opening, for the closing screen
+    bool m_placed = false;
 };

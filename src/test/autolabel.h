@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLabel>
+
+// A label whose width follows its text, as the old designer's auto-size labels: a left-aligned
+// one keeps its left edge, a right-aligned one keeps its right edge and grows to the left.
+// The height is given, or the font's line height when none is.
+class AutoLabel final : public QLabel
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AutoLabel)
+
+public:
+    // Placed with its left edge at left, as wide as text.
+    AutoLabel(QWidget *parent, const QString &objectName, const QFont &font, const QString &text,
+              QPoint topLeft, int height = 0, Qt::Alignment alignment = Qt::AlignLeft);
+
+    // Sets the text and refits the width to it.
+    void setCaption(const QString &text);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void refit();
+
+    int m_height;
+};

@@ -1,0 +1,12 @@
+#include "test/grading.h"
+
+#include "test/yutext.h"
+
+namespace grading {
+
+bool isRight(const QString &answerText, QByteArrayView expected)
+{
+    return QByteArrayView(yu::encode(answerText)) == expected;
+}
+
+} // namespace grading

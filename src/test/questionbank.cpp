@@ -1,0 +1,96 @@
+#include "test/questionbank.h"
+
+namespace questionbank {
+namespace {
+
+// Exactly as the exam printed them, slips included ("re`enici", "interpukcijom", "Tacno").
+// clang-format off
+constexpr Screen Table[GradedScreens] = {
+    {{"1. U navedenoj recenici ima gresaka:",
+      "~ekaju te ispred politike u makedonskoj ulici u beogradu.",
+      "Prepis{i datu re~enicu pravilno:",
+      "", "", "", "", ""},
+     "Btn1", "Pitanje 2",
+     "^ekaju te ispred \"Politike\" u Makedonskoj ulici u Beogradu.",
+     "Nije ta~no", "Tacno", "Reci1"},
+    {{"2. U ovoj re~enici na|i apoziciju i prepisi je sa interpukcijom:",
+      "",
+      "Beograd glavni grad na{e zemqe le`i na u{}u Save u Dunav.",
+      "", "", "", "", nullptr},
+     "BitBtn4", "Pitanje 3",
+     "Beograd, glavni grad na{e zemqe, le`i na u{}u Save u Dunav.",
+     "Nije tacno", "Ta~no", "Receniceposastavuznacenju1"},
+    {{"3.Kom skupu re~i pripada podvi~eni deo re~enice:",
+      "Osetili su sna`an i prijatan miris duwa koje su visile na tavanu.",
+      "                 -----------------",
+      "a) objekatsi skup re~i",
+      "b) atributski skup re~i",
+      "v) subjekatski skup re~i",
+      "g) prilo{ki skup re~i",
+      nullptr},
+     "BitBtn5", "Pitanje 4", "b",
+     "Nije ta~no", "Ta~no", "Receniceposastavuznacenju1"},
+    {{"4. Kojoj vrsti re~enica pripada podvu~ena zavisna re~enica",
+      "Bila je jeziva tmina,samo se u daljini ~ulo huktanje sove",
+      "                       -----------------------------------",
+      "a) suprotna",
+      "b) zaklju~na",
+      "c) isklju~na",
+      "d) sastavna",
+      ""},
+     "BitBtn6", "Pitanje 5", "c",
+     "Nije ta~no", "Ta~no", "Receniceposastavuznacenju1"},
+    {{"5. Kojoj vrsti nezavisnih re~enica pripada podvu~ena",
+      "Po~etkom aprila po|o{e u planinu Tustu da u nagojenu kre~evinu posade krompir.",
+      "                                                                          -------------------------------",
+      "a) vremenska",
+      "b) posledi~na",
+      "c) namerna",
+      "d) uzro~na",
+      ""},
+     "BitBtn7", "Pitanje 6", "c",
+     "Nije ta~no", "Ta~no", "Receniceposastavuznacenju1"},
+    {{"6. U kojim pade`ima je upotrebljena imenica [UMA u navedenim re`enicama",
+      "",
+      "a) Izletnici su se uputili prema {umi",
+      "b) Izletnici su proveli dan u {umi",
+      "", "", "", ""},
+     "BitBtn8", "Pitanje 7", "a)dativ b)lokativ",
+     "Nije ta~no", "Ta~no", "Reci1"},
+    {{"7. U kom glagolskom obliku je upotrebljen glagol u navedenoj re`enici?",
+      "Grom tresnu u visoko drvo ispred same ku}e",
+      "",
+      "Glagolski oblik je :",
+      "a) perfekat",
+      "b) imperfekat",
+      "c) plusvamperfekat",
+      "d) aorist"},
+     "BitBtn9", "Pitanje 8", "d",
+     "Nije ta~no", "Ta~no", "Glagoli1"},
+    {{"8. Iz navedene re~enice prepi{i re~i koje se menjaju po pade`ima:",
+      "",
+      "Sreli smo ga sino} na ulici .",
+      "", "", "", "", ""},
+     "BitBtn10", "Pitanje 9", "ga, sino}",
+     "Nije ta~no", "Ta~no", "Reci1"},
+    {{"9. Una{em jeziku postoje ustaljeni frazeolo{ki izrazi, idiomi, koji se",
+      "upotrebljavaju u odredjenim govornim situacijama.",
+      "Npr: ka`e da je ustao na levu nogu, umesto da je zlovoljan. ",
+      "",
+      "Objasni zna~enje ovog izraza :",
+      "",
+      "On ima zlatne ruke.",
+      ""},
+     "BitBtn11", "Pitanje 10", "To su vredne ruke.",
+     "Nije ta~no", "Ta~no", "Metafora1"},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const Screen> screens()
+{
+    return Table;
+}
+
+} // namespace questionbank

@@ -1,0 +1,128 @@
+#include "test/yutext.h"
+
+namespace yu {
+namespace {
+
+struct Code
+{
+    char byte;
+    const char16_t *letters;
+};
+
+constexpr Code Codes[] = {
+    {'^', u"Č"}, {'~', u"č"},  {']', u"Ć"}, {'}', u"ć"},  {'[', u"Š"},  {'{', u"š"},  {'@', u"Ž"},
+    {'`', u"ž"}, {'\\', u"Đ"}, {'|', u"đ"}, {'q', u"lj"}, {'w', u"nj"}, {'Q', u"Lj"}, {'W', u"Nj"},
+};
+
+const char16_t *lettersOf(char byte)
+{
+    for (const Code &c : Codes)
+        if (c.byte == byte)
+            return c.letters;
+    return nullptr;
+}
+
+// One character to its code, or 0 when it has none.
+char codeOf(char16_t ch)
+{
+    switch (ch) {
+    case u'Č':
+        return '^';
+    case u'č':
+        return '~';
+    case u'Ć':
+        return ']';
+    case u'ć':
+        return '}';
+    case u'Š':
+        return '[';
+    case u'š':
+        return '{';
+    case u'Ž':
+        return '@';
+    case u'ž':
+        return '`';
+    case u'Đ':
+        return '\\';
+    case u'đ':
+        return '|';
+    case u'ǉ':
+        return 'q';
+    case u'ǈ':
+    case u'Ǉ':
+        return 'Q';
+    case u'ǌ':
+        return 'w';
+    case u'ǋ':
+    case u'Ǌ':
+        return 'W';
+    default:
+        return 0;
+    }
+}
+
+// The code of the digraph starting at text[i] ("lj", "Nj", "NJ"), or 0.
+char digraphAt(QStringView text, qsizetype i)
+{
+    if (i + 1 >= text.size())
+        return 0;
+    const char16_t first = text[i].unicode();
+    const char16_t second = text[i + 1].unicode();
+    if (second == u'j') {
+        if (first == u'l')
+            return 'q';
+        if (first == u'n')
+            return 'w';
+        if (first == u'L')
+            return 'Q';
+        if (first == u'N')
+            return 'W';
+    }
+    if (second == u'J') {
+        if (first == u'L')
+            return 'Q';
+        if (first == u'N')
+            return 'W';
+    }
+    return 0;
+}
+
+} // namespace
+
+QString draw(QByteArrayView bytes)
+{
+    QString out;
+    out.reserve(bytes.size());
+    qsizetype plainStart = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (const char16_t *letters = lettersOf(bytes[i])) {
+            out += QString::fromUtf8(bytes.sliced(plainStart, i - plainStart));
+            out += QString::fromUtf16(letters);
+            plainStart = i + 1;
+        }
+    }
+    out += QString::fromUtf8(bytes.sliced(plainStart));
+    return out;
+}
+
+QByteArray encode(QStringView text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (const char digraph = digraphAt(text, i)) {
+            out += digraph;
+            ++i;
+        } else if (const char code = codeOf(text[i].unicode())) {
+            out += code;
+        } else if (text[i].isHighSurrogate() && i + 1 < text.size()) {
+            out += text.sliced(i, 2).toUtf8();
+            ++i;
+        } else {
+            out += text.sliced(i, 1).toUtf8();
+        }
+    }
+    return out;
+}
+
+} // namespace yu
