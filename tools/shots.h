@@ -22,5 +22,6 @@ void setOutputDir(const QString &dir);
 
 // The shots of each area.
 void mainWindowShots(WindowSet &windows);
+void testWindowShots(WindowSet &windows);
 
 } // namespace shots

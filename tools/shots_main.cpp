@@ -25,5 +25,6 @@ int main(int argc, char *argv[])
         [](const QString &text) { std::fprintf(stderr, "error box: %s\n", qPrintable(text)); });
     WindowSet windows;
     shots::mainWindowShots(windows);
+    shots::testWindowShots(windows);
     return 0;
 }

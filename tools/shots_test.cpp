@@ -1,0 +1,42 @@
+#include "shots.h"
+
+#include "app/windowset.h"
+#include "test/form3.h"
+#include "test/questionbank.h"
+#include "test/yutext.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace shots {
+
+void testWindowShots(WindowSet &windows)
+{
+    TForm3 *test = windows.form3();
+    test->show();
+    save(QStringLiteral("test-screen1"), {test});
+
+    // Four screens answered, the fourth right, so screen 5 shows "Tačno" with score 3.
+    const auto bank = questionbank::screens();
+    const char *answers[] = {bank[0].expected, "Beograd glavni grad", bank[2].expected,
+                             bank[3].expected};
+    for (int k = 0; k < 4; ++k) {
+        test->Edit1->setText(yu::draw(answers[k]));
+        test->questionButtons()[k]->click();
+    }
+    for (int i = 0; i < 83; ++i)
+        test->Timer1Timer();
+    save(QStringLiteral("test-screen5"), {test});
+
+    // The rest: screen 5 right by the answer kept from screen 4, the others left wrong.
+    for (int k = 4; k < questionbank::GradedScreens; ++k)
+        test->questionButtons()[k]->click();
+    save(QStringLiteral("test-screen10"), {test});
+
+    test->BitBtn3->click();
+    save(QStringLiteral("test-status-hidden"), {test});
+    test->BitBtn1->click();
+    test->close();
+}
+
+} // namespace shots
