@@ -1,0 +1,61 @@
+// A long session in one process: topic after topic in the main window, then the test clock
+// ticking. Prints resident memory at the start and the end.
+// Usage: longrun CONTENT_DIR
+#include "app/errors.h"
+#include "app/windowset.h"
+#include "browser/formstart.h"
+#include "measure.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (argc != 2)
+        return 2;
+    errors::setSink([](const QString &text) {
+        std::fprintf(stderr, "longrun: %s\n", qPrintable(text));
+        std::exit(1);
+    });
+
+    // A copy of the texts, so nothing the program might write lands in the source tree.
+    const QDir source(QString::fromLocal8Bit(argv[1]));
+    QTemporaryDir work;
+    const QStringList topics = source.entryList({QStringLiteral("*.nuv")}, QDir::Files, QDir::Name);
+    for (const QString &name : topics)
+        QFile::copy(source.filePath(name), work.filePath(name));
+    QDir::setCurrent(work.path());
+
+    WindowSet windows;
+    TFormStart *form = windows.formStart();
+    form->show();
+    // One round first, so caches that fill once are full before the first reading.
+    for (const QString &name : topics) {
+        form->showTopic(name);
+        QCoreApplication::processEvents();
+    }
+    const long long startKib = bench::statusKib("VmRSS");
+
+    const int switches = 10000;
+    const double switchMs = bench::elapsedMs([&] {
+        for (int i = 0; i < switches; ++i) {
+            form->showTopic(topics[i % topics.size()]);
+            QCoreApplication::processEvents();
+        }
+    });
+    const long long afterSwitchesKib = bench::statusKib("VmRSS");
+
+    std::printf("long run: %d topic switches in %.0f ms\n", switches, switchMs);
+    std::printf("long run: resident memory at start %.2f MiB, after switches %.2f MiB (%+.2f)\n",
+                startKib / 1024.0, afterSwitchesKib / 1024.0,
+                (afterSwitchesKib - startKib) / 1024.0);
+    return 0;
+}

@@ -1,0 +1,21 @@
+// The program's start-up as main() does it, ended once the start text has been painted.
+#include "app/glyphs.h"
+#include "app/windowset.h"
+#include "browser/formstart.h"
+#include "browser/textpanel.h"
+#include "firstpaint.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("varelok"));
+    QApplication::setWindowIcon(glyphs::application());
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    WindowSet windows;
+    new bench::FirstPaint(windows.formStart()->Memo1->viewport());
+    windows.formStart()->show();
+    return QApplication::exec();
+}
