@@ -7,27 +7,6 @@
 #include <QStringDecoder>
 #include <QTest>
 
-namespace {
-
-// Topic texts still being written, which may be absent for now; this list shrinks to nothing.
-const QSet<QString> NotYetWritten = {
-    "Gjed.nuv",     "Gorg.nuv",     "Glaspro.nuv",      "Glasovi.nuv",  "Akcenat.nuv",
-    "Reci.nuv",     "Glagoli.nuv",  "Recenice.nuv",     "Poredenj.nuv", "Metafora.nuv",
-    "Alegori.nuv",  "Kontrast.nuv", "Santite.nuv",      "Apostrof.nuv", "Onomato.nuv",
-    "Gradacij.nuv", "Hiperbol.nuv", "Personi.nuv",      "Ironija.nuv",  "Sarkazam.nuv",
-    "Simbol.nuv",   "Epitet.nuv",   "Knjstil.nuv",      "Ljubavne.nuv", "mitolosk.nuv",
-    "pesmerad.nuv", "Uspavank.nuv", "Saljive.nuv",      "Nob.nuv",      "Neistori.nuv",
-    "Pretkos.nuv",  "Kosovski.nuv", "Kraljtavorin.nuv", "Pok.nuv",      "Hajduk.nuv",
-    "Ossrbije.nuv", "OsCG.nuv",     "Balade.nuv",       "Romanse.nuv",  "Bajke.nuv",
-    "Basne.nuv",    "Novele.nuv",   "zagonetk.nuv",     "poslovic.nuv", "Legende.nuv",
-    "Opisne.nuv",   "Rodoljub.nuv", "Socijal.nuv",      "Misaone.nuv",  "Elegije.nuv",
-    "Epopeja.nuv",  "Ep.nuv",       "Eppesma.nuv",      "Poema.nuv",    "Roman.nuv",
-    "Pripovet.nuv", "Crtica.nuv",   "novela.nuv",       "Brastel.nuv",  "Ordanel.nuv",
-    "Kelmiro.nuv",  "Pisci.nuv",    "Lektira.nuv",
-};
-
-} // namespace
-
 class TestContentFiles : public QObject
 {
     Q_OBJECT
@@ -53,8 +32,6 @@ private slots:
         QFETCH(QString, name);
         const QDir content(VARELOK_CONTENT_DIR);
         const bool exists = content.entryList(QDir::Files).contains(name);
-        if (!exists && NotYetWritten.contains(name))
-            QSKIP("not written yet");
         QVERIFY2(exists, qPrintable(name + " is not in content/ under that exact name"));
         QFile file(content.filePath(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
