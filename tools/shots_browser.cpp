@@ -5,8 +5,10 @@
 #include "browser/catalog.h"
 #include "browser/formstart.h"
 
+#include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QSet>
 
 namespace shots {
 
@@ -33,6 +35,19 @@ void mainWindowShots(WindowSet &windows)
     figures->hide();
     knjizevnost->hide();
     gradivo->hide();
+
+    // Every topic through its own menu entry, as a learner opens it: topics/<file>.png.
+    QSet<QString> done;
+    for (const catalog::Entry &e : catalog::entries()) {
+        const QString file = QString::fromLatin1(e.file);
+        if (!e.isLeaf() || done.contains(file))
+            continue;
+        done.insert(file);
+        auto *leaf = main->findChild<QAction *>(QLatin1String(e.objectName));
+        leaf->trigger();
+        save(QStringLiteral("topics/") + QString(file).replace(QLatin1String(".nuv"), QString()),
+             {main});
+    }
 }
 
 } // namespace shots

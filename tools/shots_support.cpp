@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -44,6 +45,7 @@ void save(const QString &name, const std::vector<QWidget *> &widgets)
         p.drawPixmap(w->mapToGlobal(QPoint(0, 0)) - area.topLeft(), w->grab());
     p.end();
     const QString path = QDir(outDir).filePath(name + QStringLiteral(".png"));
+    QDir().mkpath(QFileInfo(path).path());
     canvas.save(path);
     std::printf("%s\n", qPrintable(path));
 }
