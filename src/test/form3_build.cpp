@@ -109,8 +109,8 @@ void TForm3::buildControls()
 
     setTabOrder(Btn1, BitBtn2);
     setTabOrder(BitBtn2, Edit1);
-    setTabOrder(Edit1, GroupBox1);
-    setTabOrder(GroupBox1, BitBtn1);
+    // The status panel comes next in the order, but takes no focus: it holds only labels.
+    setTabOrder(Edit1, BitBtn1);
     setTabOrder(BitBtn1, BitBtn3);
     QWidget *previous = BitBtn3;
     for (QPushButton **b : later) {
@@ -132,6 +132,7 @@ void TForm3::buildStatusPanel()
     QFont times(QStringLiteral("Times New Roman"));
     times.setStyleHint(QFont::Serif);
     times.setPixelSize(24);
+    times.setBold(false); // not the panel caption's bold
     const auto right = Qt::AlignRight;
     auto label = [this](const char *name, const QFont &font, const QString &text, QPoint at,
                         Qt::Alignment alignment = Qt::AlignLeft) {

@@ -1,0 +1,520 @@
+#include "app/windowset.h"
+#include "browser/formstart.h"
+#include "errorrecorder.h"
+#include "test/autolabel.h"
+#include "test/closingscreen.h"
+#include "test/form3.h"
+#include "test/gauge.h"
+#include "test/questionbank.h"
+#include "test/yutext.h"
+#include "workdir.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <optional>
+
+namespace {
+
+// Types text as key presses, letters outside Latin-1 included.
+void type(QWidget *widget, const QString &text)
+{
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+void answer(TForm3 &form, const QString &text)
+{
+    form.Edit1->selectAll();
+    form.Edit1->del();
+    type(form.Edit1, text);
+}
+
+QStringList shownLines(const TForm3 &form)
+{
+    QStringList out;
+    for (const AutoLabel *label : form.lines())
+        out << label->text();
+    return out;
+}
+
+QStringList drawnLines(const std::array<const char *, questionbank::LineCount> &texts,
+                       const QStringList &before)
+{
+    QStringList out;
+    for (int i = 0; i < questionbank::LineCount; ++i)
+        out << (texts[i] ? yu::draw(texts[i]) : before[i]);
+    return out;
+}
+
+QStringList visibleQuestionButtons(const TForm3 &form)
+{
+    QStringList out;
+    for (const QPushButton *b : form.questionButtons())
+        if (b->isVisibleTo(&form))
+            out << b->objectName();
+    return out;
+}
+
+QString clock(const TForm3 &form)
+{
+    return form.Label13->text() + QStringLiteral(":") + form.Label12->text() + QStringLiteral(":") +
+           form.Label9->text();
+}
+
+void pressEnter(QWidget *widget, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(widget, Qt::Key_Return, modifiers);
+}
+
+} // namespace
+
+class TestForm3 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dir.emplace();
+        m_errors.emplace();
+        m_main.emplace();
+        m_form.emplace();
+        m_form->setMainWindow(&*m_main);
+    }
+    void cleanup()
+    {
+        m_form.reset();
+        m_main.reset();
+        QVERIFY(m_errors->messages.isEmpty());
+        m_errors.reset();
+        m_dir.reset();
+    }
+
+    void startState()
+    {
+        TForm3 &f = *m_form;
+        QCOMPARE(f.objectName(), QStringLiteral("Form3"));
+        QCOMPARE(f.windowTitle(), QStringLiteral("Prijemni ispit JUL 1990"));
+        QVERIFY(!f.isVisible());
+        QCOMPARE(shownLines(f), drawnLines(questionbank::screens()[0].lines,
+                                           QStringList(questionbank::LineCount, QString())));
+        QCOMPARE(f.Text2->text(),
+                 QString::fromUtf8("čekaju te ispred politike u makedonskoj ulici u beogradu."));
+        QCOMPARE(f.Edit1->text(), QString());
+        QCOMPARE(visibleQuestionButtons(f), QStringList{"Btn1"});
+        QVERIFY(f.BitBtn3->isVisibleTo(&f));
+        QVERIFY(!f.BitBtn1->isVisibleTo(&f));
+        QVERIFY(f.GroupBox1->isVisibleTo(&f));
+        QCOMPARE(f.Label4->text(), QString());
+        QCOMPARE(f.Label7->text(), QStringLiteral("0"));
+        QCOMPARE(clock(f), QStringLiteral("0:0:0"));
+        QCOMPARE(f.Gauge1->progress(), 0);
+        QVERIFY(!f.Timer1->isActive());
+        QCOMPARE(f.Timer1->interval(), 1000);
+        QCOMPARE(f.Label11->text(), QString::fromUtf8("Tačno :"));
+        QCOMPARE(f.Label6->text(), QString::fromUtf8("Urađeno : "));
+        QCOMPARE(f.BitBtn1->text(), QString::fromUtf8("Статус"));
+        QCOMPARE(f.clientArea()->size(), QSize(473, 425));
+    }
+
+    void typedCodeShowsAsLetter()
+    {
+        TForm3 &f = *m_form;
+        f.show();
+        type(f.Edit1, QStringLiteral("~"));
+        QCOMPARE(f.Edit1->text(), QString::fromUtf8("č"));
+        type(f.Edit1, QStringLiteral("zemqe"));
+        QCOMPARE(f.Edit1->text(), QString::fromUtf8("čzemlje"));
+        QCOMPARE(f.Edit1->cursorPosition(), 7);
+    }
+
+    void wholeRun_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<int>("score");
+        QStringList codes;
+        for (const questionbank::Screen &s : questionbank::screens())
+            codes << QString::fromLatin1(s.expected);
+        QTest::newRow("all right typed as codes") << codes << 9;
+        QTest::newRow("all right in Serbian letters")
+            << QStringList{QString::fromUtf8(
+                               "Čekaju te ispred \"Politike\" u Makedonskoj ulici u Beogradu."),
+                           QString::fromUtf8(
+                               "Beograd, glavni grad naše zemlje, leži na ušću Save u Dunav."),
+                           "b",
+                           "c",
+                           "c",
+                           "a)dativ b)lokativ",
+                           "d",
+                           QString::fromUtf8("ga, sinoć"),
+                           "To su vredne ruke."}
+            << 9;
+        QTest::newRow("all empty") << QStringList(9, QString()) << 0;
+        QTest::newRow("every other right")
+            << QStringList{codes[0], "x", codes[2], "x", codes[4], "x", codes[6], "x", codes[8]}
+            << 5;
+    }
+    void wholeRun()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(int, score);
+        TForm3 &f = *m_form;
+        f.show();
+        const auto bank = questionbank::screens();
+        int expectedScore = 0;
+        closingscreen::Results results{};
+        for (int k = 0; k < questionbank::GradedScreens; ++k) {
+            answer(f, answers[k]);
+            const QStringList before = shownLines(f);
+            QCOMPARE(visibleQuestionButtons(f), QStringList{bank[k].buttonName});
+            f.questionButtons()[k]->click();
+
+            results[k] = QByteArray(bank[k].expected) == yu::encode(answers[k]);
+            expectedScore += results[k];
+            QCOMPARE(f.Label4->text(),
+                     yu::draw(results[k] ? bank[k].rightVerdict : bank[k].wrongVerdict));
+            QCOMPARE(f.Label7->text(), QString::number(expectedScore));
+            QCOMPARE(f.Gauge1->progress(), 5 * (k + 1));
+            if (k + 1 < questionbank::GradedScreens) {
+                QCOMPARE(shownLines(f), drawnLines(bank[k + 1].lines, before));
+                QCOMPARE(visibleQuestionButtons(f), QStringList{bank[k + 1].buttonName});
+            }
+            // The answer stays for the next screen.
+            QCOMPARE(f.Edit1->text(), yu::draw(yu::encode(answers[k])));
+        }
+        QCOMPARE(expectedScore, score);
+        QCOMPARE(f.Label7->text(), QString::number(score));
+        QCOMPARE(f.Gauge1->percentText(), QStringLiteral("45%"));
+        QVERIFY(visibleQuestionButtons(f).isEmpty());
+        QVERIFY(
+            f.Text1->text().contains(QString::fromUtf8("Tačnih odgovora: %1 od 9.").arg(score)));
+        QStringList tenth;
+        for (const QByteArray &line : closingscreen::lines(results, {0, 0, 0}))
+            tenth << yu::draw(line);
+        QCOMPARE(shownLines(f), tenth);
+        // No closing line is longer than the window is wide.
+        QCOMPARE(f.clientArea()->width(), 473);
+        QVERIFY(f.isVisible());
+    }
+
+    void tenthScreenShowsTimeTaken()
+    {
+        TForm3 &f = *m_form;
+        f.show();
+        for (int i = 0; i < 3725; ++i)
+            f.Timer1Timer();
+        for (QPushButton *b : f.questionButtons())
+            b->click();
+        QVERIFY(f.Text1->text().endsWith(QStringLiteral("Vreme izrade: 1 h 2 min 5 s.")));
+    }
+
+    // Screens 4 and 5 expect the same answer, and the field is not cleared in between.
+    void keptAnswerCountsTwice()
+    {
+        TForm3 &f = *m_form;
+        f.show();
+        for (int k = 0; k < 3; ++k)
+            f.questionButtons()[k]->click();
+        answer(f, QStringLiteral("c"));
+        f.BitBtn6->click();
+        QCOMPARE(f.Label7->text(), QStringLiteral("1"));
+        f.BitBtn7->click();
+        QCOMPARE(f.Label7->text(), QStringLiteral("2"));
+        QCOMPARE(f.Label4->text(), QString::fromUtf8("Tačno"));
+        QCOMPARE(f.Gauge1->progress(), 25);
+    }
+
+    void clockTicks_data()
+    {
+        QTest::addColumn<QString>("start"); // h:m:s
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("one second") << "0:0:0" << 1 << "0:0:1";
+        QTest::newRow("59 s carries a minute") << "0:0:59" << 1 << "0:1:0";
+        QTest::newRow("59 min 59 s carries an hour") << "0:59:59" << 1 << "1:0:0";
+        QTest::newRow("3725 ticks from zero") << "0:0:0" << 3725 << "1:2:5";
+        QTest::newRow("hours have no bound") << "99:59:59" << 2 << "100:0:1";
+    }
+    void clockTicks()
+    {
+        QFETCH(QString, start);
+        QFETCH(int, ticks);
+        QFETCH(QString, end);
+        TForm3 &f = *m_form;
+        const QStringList hms = start.split(QLatin1Char(':'));
+        f.Label13->setCaption(hms[0]);
+        f.Label12->setCaption(hms[1]);
+        f.Label9->setCaption(hms[2]);
+        for (int i = 0; i < ticks; ++i)
+            f.Timer1Timer();
+        QCOMPARE(clock(f), end);
+    }
+
+    // The counters grow to the left: their right edges stay under the units.
+    void rightAlignedCountersKeepTheirRightEdge()
+    {
+        TForm3 &f = *m_form;
+        const int scoreRight = f.Label7->geometry().right();
+        const int secondsRight = f.Label9->geometry().right();
+        QCOMPARE(f.Label7->x(), 217);
+        QCOMPARE(f.Label7->width(), f.Label7->fontMetrics().horizontalAdvance("0"));
+        f.Label9->setCaption(QStringLiteral("58"));
+        f.Label7->setCaption(QStringLiteral("10"));
+        QCOMPARE(f.Label7->geometry().right(), scoreRight);
+        QCOMPARE(f.Label9->geometry().right(), secondsRight);
+        QCOMPARE(f.Label9->width(), f.Label9->fontMetrics().horizontalAdvance("58"));
+        QVERIFY(f.Label7->x() < 217);
+    }
+
+    void labelWidthFollowsTextAndWindowFollowsLabels()
+    {
+        TForm3 &f = *m_form;
+        f.show();
+        f.Text1->setCaption(QString(200, QLatin1Char('m')));
+        QCOMPARE(f.Text1->width(), f.Text1->fontMetrics().horizontalAdvance(f.Text1->text()));
+        QCOMPARE(f.clientArea()->width(), 8 + f.Text1->width());
+        f.Text1->setCaption(QStringLiteral("1."));
+        QCOMPARE(f.clientArea()->width(), 473);
+    }
+
+    void badCounterTextIsReported()
+    {
+        TForm3 &f = *m_form;
+        f.Label9->setCaption(QStringLiteral("x"));
+        errors::guard([&] { f.Timer1Timer(); });
+        QCOMPARE(m_errors->messages, QStringList{"'x' is not a valid integer value."});
+        m_errors->messages.clear();
+        QCOMPARE(clock(f), QStringLiteral("0:0:x"));
+    }
+
+    void closeAndReopenStartsAgain()
+    {
+        TForm3 &f = *m_form;
+        m_main->show();
+        f.show();
+        QVERIFY(f.Timer1->isActive());
+        answer(f, QStringLiteral("x"));
+        for (int k = 0; k < 4; ++k)
+            f.questionButtons()[k]->click();
+        answer(f, QStringLiteral("c"));
+        f.BitBtn7->click();
+        for (int i = 0; i < 61; ++i)
+            f.Timer1Timer();
+        f.BitBtn3->click();
+        m_main->hide();
+
+        f.close();
+        QVERIFY(!f.isVisible());
+        QVERIFY(m_main->isVisible());
+        QVERIFY(!f.Timer1->isActive());
+        QCOMPARE(f.Edit1->text(), QString());
+        QCOMPARE(f.Label7->text(), QStringLiteral("0"));
+        QCOMPARE(f.Gauge1->progress(), 0);
+        QCOMPARE(clock(f), QStringLiteral("0:0:0"));
+        // Kept until the next opening grades again.
+        QCOMPARE(f.Label4->text(), QString::fromUtf8("Tačno"));
+        QVERIFY(!f.GroupBox1->isVisibleTo(&f));
+
+        f.show();
+        QVERIFY(f.Timer1->isActive());
+        QCOMPARE(shownLines(f), drawnLines(questionbank::screens()[0].lines,
+                                           QStringList(questionbank::LineCount, QString())));
+        QCOMPARE(visibleQuestionButtons(f), QStringList{"Btn1"});
+        QCOMPARE(f.Label4->text(), QString::fromUtf8("Tačno"));
+        // The earlier run's results are gone: a fresh all-wrong run shows nothing right.
+        for (QPushButton *b : f.questionButtons())
+            b->click();
+        QCOMPARE(f.Label7->text(), QStringLiteral("0"));
+        QVERIFY(f.Text2->text().startsWith(QString::fromUtf8("Tačno: nijedno")));
+    }
+
+    void izlazClosesAndShowsMainWindow()
+    {
+        TForm3 &f = *m_form;
+        f.show();
+        f.Btn1->click();
+        f.BitBtn2->click();
+        QVERIFY(!f.isVisible());
+        QVERIFY(m_main->isVisible());
+        QCOMPARE(f.Label7->text(), QStringLiteral("0"));
+    }
+
+    // Mend 2: coming back to the window from another one is no new run.
+    void reactivationKeepsTheRun()
+    {
+        TForm3 &f = *m_form;
+        f.show();
+        answer(f, QString::fromLatin1(questionbank::screens()[0].expected));
+        f.Btn1->click();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        f.activateWindow();
+        QApplication::processEvents();
+        QCOMPARE(visibleQuestionButtons(f), QStringList{"BitBtn4"});
+        QCOMPARE(f.Label7->text(), QStringLiteral("1"));
+        QVERIFY(f.Text1->text().startsWith(QStringLiteral("2.")));
+    }
+
+    void statusToggle()
+    {
+        TForm3 &f = *m_form;
+        f.show();
+        f.BitBtn3->click();
+        QVERIFY(!f.GroupBox1->isVisibleTo(&f));
+        QVERIFY(!f.BitBtn3->isVisibleTo(&f));
+        QVERIFY(f.BitBtn1->isVisibleTo(&f));
+        QVERIFY(f.clientArea()->height() < 288);
+        QVERIFY(f.Timer1->isActive());
+        f.BitBtn1->click();
+        QVERIFY(f.GroupBox1->isVisibleTo(&f));
+        QVERIFY(f.BitBtn3->isVisibleTo(&f));
+        QVERIFY(!f.BitBtn1->isVisibleTo(&f));
+        QCOMPARE(f.clientArea()->size(), QSize(473, 425));
+    }
+
+    void escHidesStatusButDoesNotShowIt()
+    {
+        TForm3 &f = *m_form;
+        f.show();
+        f.Edit1->setFocus();
+        QTest::keyClick(f.Edit1, Qt::Key_Escape);
+        QVERIFY(!f.GroupBox1->isVisibleTo(&f));
+        QVERIFY(f.BitBtn1->isVisibleTo(&f));
+        QTest::keyClick(f.Edit1, Qt::Key_Escape);
+        QVERIFY(!f.GroupBox1->isVisibleTo(&f));
+    }
+
+    // Mend 1: Enter in the answer field presses the question button, never "Izlaz".
+    void enterInAnswerFieldGradesTheVisibleQuestion_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("key");
+        QTest::newRow("screen 1, Return") << 1 << int(Qt::Key_Return);
+        QTest::newRow("screen 2, keypad Enter") << 2 << int(Qt::Key_Enter);
+        QTest::newRow("screen 9, Return") << 9 << int(Qt::Key_Return);
+    }
+    void enterInAnswerFieldGradesTheVisibleQuestion()
+    {
+        QFETCH(int, screen);
+        QFETCH(int, key);
+        TForm3 &f = *m_form;
+        f.show();
+        for (int k = 0; k < screen - 1; ++k)
+            f.questionButtons()[k]->click();
+        answer(f, QString::fromLatin1(questionbank::screens()[screen - 1].expected));
+        f.Edit1->setFocus();
+        QTest::keyClick(f.Edit1, Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(f.Label7->text(), QStringLiteral("1"));
+        QCOMPARE(f.Gauge1->progress(), 5 * screen);
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.focusWidget(), f.Edit1);
+    }
+
+    void enterOnTheLastScreenDoesNothing()
+    {
+        TForm3 &f = *m_form;
+        f.show();
+        for (QPushButton *b : f.questionButtons())
+            b->click();
+        const QStringList tenth = shownLines(f);
+        f.Edit1->setFocus();
+        pressEnter(f.Edit1);
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.Gauge1->progress(), 45);
+        QCOMPARE(shownLines(f), tenth);
+    }
+
+    void enterWithModifierIsIgnored()
+    {
+        TForm3 &f = *m_form;
+        f.show();
+        f.Edit1->setFocus();
+        pressEnter(f.Edit1, Qt::ControlModifier);
+        QCOMPARE(visibleQuestionButtons(f), QStringList{"Btn1"});
+    }
+
+    void enterOnAFocusedButtonClicksIt()
+    {
+        TForm3 &f = *m_form;
+        f.show();
+        f.BitBtn3->setFocus();
+        pressEnter(f.BitBtn3);
+        QVERIFY(!f.GroupBox1->isVisibleTo(&f));
+        QCOMPARE(visibleQuestionButtons(f), QStringList{"Btn1"});
+        f.BitBtn2->setFocus();
+        pressEnter(f.BitBtn2);
+        QVERIFY(!f.isVisible());
+    }
+
+    // A question button pressed from the keyboard hands the focus to the next one, not to
+    // "Izlaz", where the next Enter would end the run.
+    void focusMovesOnToTheNextQuestionButton()
+    {
+        TForm3 &f = *m_form;
+        f.show();
+        QCOMPARE(f.focusWidget(), f.Btn1);
+        pressEnter(f.Btn1);
+        QCOMPARE(f.focusWidget(), f.BitBtn4);
+        for (int k = 1; k < questionbank::GradedScreens; ++k)
+            pressEnter(f.questionButtons()[k]);
+        QCOMPARE(f.focusWidget(), f.Edit1);
+        QVERIFY(f.isVisible());
+    }
+
+    // The status panel's place in the order, after the answer field, takes no focus itself.
+    void tabOrder()
+    {
+        QCOMPARE(m_form->GroupBox1->focusPolicy(), Qt::NoFocus);
+        TForm3 &f = *m_form;
+        const QList<QWidget *> expected = {f.Btn1,    f.BitBtn2,  f.Edit1,   f.BitBtn1, f.BitBtn3,
+                                           f.BitBtn4, f.BitBtn5,  f.BitBtn6, f.BitBtn7, f.BitBtn8,
+                                           f.BitBtn9, f.BitBtn10, f.BitBtn11};
+        QList<QWidget *> chain;
+        QWidget *w = f.Btn1;
+        do {
+            if (expected.contains(w))
+                chain << w;
+            w = w->nextInFocusChain();
+        } while (w != f.Btn1);
+        QCOMPARE(chain, expected);
+    }
+
+    // The main menu's entry hides the main window while the test is open.
+    void mainWindowHiddenWhileTestIsOpen()
+    {
+        m_form.reset();
+        m_dir->write("Start.nuv", "Varelok\r\n");
+        WindowSet windows;
+        windows.formStart()->show();
+        QAction *entry = nullptr;
+        for (QAction *a : windows.formStart()->findChildren<QAction *>("Jul19901"))
+            entry = a;
+        QVERIFY(entry);
+        entry->trigger();
+        QVERIFY(windows.form3()->isVisible());
+        QVERIFY(!windows.formStart()->isVisible());
+        QVERIFY(windows.form3()->Timer1->isActive());
+        windows.form3()->close();
+        QVERIFY(!windows.form3()->isVisible());
+        QVERIFY(windows.formStart()->isVisible());
+        entry->trigger();
+        windows.form3()->BitBtn2->click();
+        QVERIFY(windows.formStart()->isVisible());
+    }
+
+private:
+    std::optional<WorkDir> m_dir;
+    std::optional<ErrorRecorder> m_errors;
+    std::optional<QWidget> m_main;
+    std::optional<TForm3> m_form;
+};
+
+QTEST_MAIN(TestForm3)
+#include "tst_form3.moc"

@@ -1,0 +1,134 @@
+#include "errorrecorder.h"
+#include "test/yutext.h"
+#include "test/yuvalidator.h"
+#include "workdir.h"
+
+#include <QtTest>
+
+#include <optional>
+
+class TestYuText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dir.emplace();
+        m_errors.emplace();
+    }
+    void cleanup()
+    {
+        QVERIFY(m_errors->messages.isEmpty());
+        m_errors.reset();
+        m_dir.reset();
+    }
+
+    void draw_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("letters");
+        QTest::newRow("every letter code")
+            << QByteArray("^~]}[{@`\\|") << QString::fromUtf8("ČčĆćŠšŽžĐđ");
+        QTest::newRow("lj and nj codes") << QByteArray("qwQW") << QStringLiteral("ljnjLjNj");
+        QTest::newRow("zemqe is zemlje") << QByteArray("zemqe") << QStringLiteral("zemlje");
+        QTest::newRow("duwa is dunja") << QByteArray("duwa") << QStringLiteral("dunja");
+        QTest::newRow("score label") << QByteArray("Ta~no :") << QString::fromUtf8("Tačno :");
+        QTest::newRow("progress label keeps its trailing space")
+            << QByteArray("Ura|eno : ") << QString::fromUtf8("Urađeno : ");
+        QTest::newRow("plain ASCII untouched")
+            << QByteArray("Beograd, \"Politike\" 59. a)dativ")
+            << QStringLiteral("Beograd, \"Politike\" 59. a)dativ");
+        QTest::newRow("plain lj stays two letters")
+            << QByteArray("daljini") << QStringLiteral("daljini");
+        QTest::newRow("empty") << QByteArray() << QString();
+        QTest::newRow("UTF-8 bytes read as UTF-8")
+            << QByteArray("\xc3\xa9~") << QString::fromUtf8("éč");
+    }
+    void draw()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, letters);
+        QCOMPARE(yu::draw(bytes), letters);
+    }
+
+    void encode_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("every Serbian letter")
+            << QString::fromUtf8("ČčĆćŠšŽžĐđ") << QByteArray("^~]}[{@`\\|");
+        QTest::newRow("digraphs in every case")
+            << QStringLiteral("lj nj Lj Nj LJ NJ") << QByteArray("q w Q W Q W");
+        QTest::newRow("single-letter digraphs")
+            << QString::fromUtf8("ǉǈǇǌǋǊ") << QByteArray("qQQwWW");
+        QTest::newRow("codes kept as typed")
+            << QStringLiteral("^~]}[{@`\\|qwQW") << QByteArray("^~]}[{@`\\|qwQW");
+        QTest::newRow("word with a capital letter")
+            << QString::fromUtf8("Čekaju") << QByteArray("^ekaju");
+        QTest::newRow("lj inside a word") << QStringLiteral("zemlje") << QByteArray("zemqe");
+        QTest::newRow("nj inside a word") << QStringLiteral("dunja") << QByteArray("duwa");
+        QTest::newRow("lJ is no digraph") << QStringLiteral("lJ") << QByteArray("lJ");
+        QTest::newRow("l and n at the end") << QStringLiteral("bol kon") << QByteArray("bol kon");
+        QTest::newRow("plain C is not Č") << QStringLiteral("Cekaju") << QByteArray("Cekaju");
+        QTest::newRow("letter without a code keeps UTF-8")
+            << QString::fromUtf8("é") << QByteArray("\xc3\xa9");
+        QTest::newRow("letter outside the BMP")
+            << QString::fromUtf8("a😀") << QByteArray("a\xf0\x9f\x98\x80");
+        QTest::newRow("empty") << QString() << QByteArray();
+    }
+    void encode()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(yu::encode(text), bytes);
+    }
+
+    // What the learner sees encodes back to the codes that were drawn.
+    void drawnLettersEncodeToTheirCodes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("all codes") << QByteArray("^~]}[{@`\\|qwQW");
+        QTest::newRow("sentence") << QByteArray(
+            "Beograd, glavni grad na{e zemqe, le`i na u{}u Save.");
+    }
+    void drawnLettersEncodeToTheirCodes()
+    {
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(yu::encode(yu::draw(bytes)), bytes);
+    }
+
+    void validatorDrawsTypedCodes_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("shownCursor");
+        QTest::newRow("code typed at the end")
+            << QStringLiteral("~") << 1 << QString::fromUtf8("č") << 1;
+        QTest::newRow("digraph code lengthens the text")
+            << QStringLiteral("zemqe") << 4 << QStringLiteral("zemlje") << 5;
+        QTest::newRow("cursor before the code stays")
+            << QStringLiteral("ab}") << 1 << QString::fromUtf8("abć") << 1;
+        QTest::newRow("letters left alone")
+            << QString::fromUtf8("Čekaju lj") << 9 << QString::fromUtf8("Čekaju lj") << 9;
+    }
+    void validatorDrawsTypedCodes()
+    {
+        QFETCH(QString, input);
+        QFETCH(int, cursor);
+        QFETCH(QString, shown);
+        QFETCH(int, shownCursor);
+        YuValidator validator(nullptr);
+        QCOMPARE(validator.validate(input, cursor), QValidator::Acceptable);
+        QCOMPARE(input, shown);
+        QCOMPARE(cursor, shownCursor);
+    }
+
+private:
+    std::optional<WorkDir> m_dir;
+    std::optional<ErrorRecorder> m_errors;
+};
+
+QTEST_APPLESS_MAIN(TestYuText)
+#include "tst_yutext.moc"
