@@ -5,6 +5,7 @@
 #include "app/windowset.h"
 #include "browser/formstart.h"
 #include "measure.h"
+#include "test/form3.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,9 +54,25 @@ int main(int argc, char *argv[])
     });
     const long long afterSwitchesKib = bench::statusKib("VmRSS");
 
-    std::printf("long run: %d topic switches in %.0f ms\n", switches, switchMs);
-    std::printf("long run: resident memory at start %.2f MiB, after switches %.2f MiB (%+.2f)\n",
-                startKib / 1024.0, afterSwitchesKib / 1024.0,
-                (afterSwitchesKib - startKib) / 1024.0);
+    // The test window open, its clock ticking as the timer would drive it.
+    TForm3 *test = windows.form3();
+    form->Jul19901Click();
+    QCoreApplication::processEvents();
+    const int ticks = 100000;
+    const double tickMs = bench::elapsedMs([&] {
+        for (int i = 0; i < ticks; ++i) {
+            test->Timer1Timer();
+            if (i % 100 == 0)
+                QCoreApplication::processEvents();
+        }
+    });
+    const long long endKib = bench::statusKib("VmRSS");
+
+    std::printf("long run: %d topic switches in %.0f ms, %d clock ticks in %.0f ms\n", switches,
+                switchMs, ticks, tickMs);
+    std::printf("long run: resident memory at start %.2f MiB, after the switches %.2f MiB, "
+                "after the ticks %.2f MiB: growth %+.2f MiB\n",
+                startKib / 1024.0, afterSwitchesKib / 1024.0, endKib / 1024.0,
+                (endKib - startKib) / 1024.0);
     return 0;
 }

@@ -11,8 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <cstdio>
 #include <cstdlib>
@@ -137,6 +140,54 @@ void topicSwitch(const QByteArray &corpus)
     }
 }
 
+// A thousand short lines of study text, none of which the panel wraps.
+QString thousandLines(const QByteArray &corpus)
+{
+    const QStringList words = content::decode(corpus).split(
+        QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    QStringList lines;
+    for (qsizetype w = 0; lines.size() < 1000; w += 6)
+        lines << QStringList(words.mid(w % (words.size() - 6), 6)).join(QLatin1Char(' '));
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+void printToPdf(const QByteArray &corpus)
+{
+    const QString text = thousandLines(corpus);
+    const QString pdf = QDir::current().filePath(QStringLiteral("bench.pdf"));
+
+    TFormStart form;
+    form.show();
+    form.Memo1->setText(text);
+    QCoreApplication::processEvents();
+    const qsizetype laidOut = form.Memo1->layoutLines().size();
+    if (laidOut != 1000)
+        std::fprintf(stderr, "varelok-bench: the print panel lays out %lld lines, not 1000\n",
+                     qlonglong(laidOut));
+    // The dialog is answered in advance: print to a PDF file.
+    form.PrintDialog1.setScript([&pdf](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QTextDocument document;
+    document.setDefaultFont(form.Memo1->font());
+
+    std::vector<double> ours, base;
+    for (int i = 0; i < 15; ++i) {
+        ours.push_back(bench::elapsedMs([&] { form.Stampaj2Click(); }));
+        base.push_back(bench::elapsedMs([&] {
+            document.setPlainText(form.Memo1->toPlainText());
+            document.print(&printer);
+        }));
+    }
+    printRow("print 1,000 lines to PDF", "ms", bench::median(ours), bench::median(base), 1.0);
+}
+
 void longRun()
 {
     QProcess process;
@@ -177,6 +228,7 @@ int main(int argc, char *argv[])
     printHeader();
     startupAndMemory();
     topicSwitch(corpus);
+    printToPdf(corpus);
     longRun();
     return 0;
 }
