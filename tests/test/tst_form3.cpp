@@ -354,8 +354,9 @@ private slots:
         QWidget other;
         other.show();
         other.activateWindow();
+        QTRY_VERIFY(other.isActiveWindow());
         f.activateWindow();
-        QApplication::processEvents();
+        QTRY_VERIFY(f.isActiveWindow());
         QCOMPARE(visibleQuestionButtons(f), QStringList{"BitBtn4"});
         QCOMPARE(f.Label7->text(), QStringLiteral("1"));
         QVERIFY(f.Text1->text().startsWith(QStringLiteral("2.")));
