@@ -37,25 +37,35 @@ int main(int argc, char *argv[])
 
     WindowSet windows;
     TFormStart *form = windows.formStart();
+    TForm3 *test = windows.form3();
     form->show();
-    // One round first, so caches that fill once are full before the first reading.
+    // One round of everything first, so caches that fill once (fonts, glyphs, the test
+    // window's first show) are full before the first reading.
     for (const QString &name : topics) {
         form->showTopic(name);
         QCoreApplication::processEvents();
     }
+    form->Jul19901Click();
+    for (int i = 0; i < 100; ++i)
+        test->Timer1Timer();
+    QCoreApplication::processEvents();
+    test->close();
+    QCoreApplication::processEvents();
     const long long startKib = bench::statusKib("VmRSS");
 
     const int switches = 10000;
+    long long halfwayKib = 0; // a leak keeps growing in the second half; caches have settled
     const double switchMs = bench::elapsedMs([&] {
         for (int i = 0; i < switches; ++i) {
             form->showTopic(topics[i % topics.size()]);
             QCoreApplication::processEvents();
+            if (i + 1 == switches / 2)
+                halfwayKib = bench::statusKib("VmRSS");
         }
     });
     const long long afterSwitchesKib = bench::statusKib("VmRSS");
 
     // The test window open, its clock ticking as the timer would drive it.
-    TForm3 *test = windows.form3();
     form->Jul19901Click();
     QCoreApplication::processEvents();
     const int ticks = 100000;
@@ -70,9 +80,11 @@ int main(int argc, char *argv[])
 
     std::printf("long run: %d topic switches in %.0f ms, %d clock ticks in %.0f ms\n", switches,
                 switchMs, ticks, tickMs);
-    std::printf("long run: resident memory at start %.2f MiB, after the switches %.2f MiB, "
-                "after the ticks %.2f MiB: growth %+.2f MiB\n",
-                startKib / 1024.0, afterSwitchesKib / 1024.0, endKib / 1024.0,
-                (endKib - startKib) / 1024.0);
+    std::printf("long run: resident memory at start %.2f MiB, after 5,000 switches %.2f MiB, "
+                "after 10,000 %.2f MiB, after the ticks %.2f MiB\n",
+                startKib / 1024.0, halfwayKib / 1024.0, afterSwitchesKib / 1024.0, endKib / 1024.0);
+    std::printf("long run: growth %+.2f MiB in all, %+.2f MiB over the last 5,000 switches and "
+                "the ticks\n",
+                (endKib - startKib) / 1024.0, (endKib - halfwayKib) / 1024.0);
     return 0;
 }
