@@ -43,20 +43,13 @@ private:
     QFontMetrics m_metrics;
 };
 
-// Qt quietly prints to the default queue when the named printer does not exist, so the name
-// is checked first.
 void checkPrinter(const QPrinter &printer)
 {
-    if (!printer.outputFileName().isEmpty())
-        return; // a file: opening it tells whether it can be written
-    const QString name = printer.printerName();
-    if (name.isEmpty()) {
-        if (QPrinterInfo::defaultPrinter().isNull())
-            throw AppError(QStringLiteral("There is no default printer currently selected"));
-        return;
-    }
-    if (QPrinterInfo::printerInfo(name).isNull())
-        throw AppError(QStringLiteral("Printer selected is not valid"));
+    const QString problem = printing::printerProblem(
+        printer.outputFileName(), printer.printerName(), QPrinterInfo::availablePrinterNames(),
+        !QPrinterInfo::defaultPrinterName().isEmpty());
+    if (!problem.isEmpty())
+        throw AppError(problem);
 }
 
 } // namespace
@@ -94,6 +87,20 @@ bool PrintDialog::execute(QWidget *parent)
 }
 
 namespace printing {
+
+QString printerProblem(const QString &outputFile, const QString &printerName,
+                       const QStringList &installed, bool hasDefault)
+{
+    if (!outputFile.isEmpty())
+        return {}; // a file: opening it tells whether it can be written
+    if (printerName.isEmpty())
+        return hasDefault ? QString()
+                          : QStringLiteral("There is no default printer currently selected");
+    // Qt quietly prints to the default queue when the named printer does not exist.
+    if (!installed.contains(printerName))
+        return QStringLiteral("Printer selected is not valid");
+    return {};
+}
 
 PrintJob::PrintJob(QPrinter &printer) : m_printer(printer)
 {

@@ -65,6 +65,12 @@ private:
     QPainter m_painter;
 };
 
+// What keeps a job from starting on the printer, in the printer's own words, or nothing:
+// printing to a file, or to a printer by name, which must be one of those installed, or, with
+// no name, to the default one.
+QString printerProblem(const QString &outputFile, const QString &printerName,
+                       const QStringList &installed, bool hasDefault);
+
 // A screen font at its size on paper: pixel sizes are for a 96 dpi screen.
 QFont paperFont(const QFont &screenFont, int printerResolution);
 

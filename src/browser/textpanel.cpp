@@ -71,12 +71,15 @@ void TextPanel::setTextFont(const QFont &font, const QColor &color)
 
 QStringList TextPanel::layoutLines()
 {
-    // A panel that has never been shown has a pending resize, so its text is not laid out at
-    // its own width yet; deliver the resize now.
-    if (testAttribute(Qt::WA_PendingResizeEvent)) {
-        QResizeEvent resize(size(), QSize());
-        QCoreApplication::sendEvent(this, &resize);
-        setAttribute(Qt::WA_PendingResizeEvent, false);
+    // A panel that has never been shown has pending resizes, so its text is not laid out at
+    // its own width yet; deliver them now. The panel's resize places its viewport, and the
+    // viewport's sets the width the text wraps at.
+    for (QWidget *w : {static_cast<QWidget *>(this), viewport()}) {
+        if (!w->testAttribute(Qt::WA_PendingResizeEvent))
+            continue;
+        QResizeEvent resize(w->size(), QSize());
+        QCoreApplication::sendEvent(w, &resize);
+        w->setAttribute(Qt::WA_PendingResizeEvent, false);
     }
     QStringList lines;
     auto *layout = document()->documentLayout();

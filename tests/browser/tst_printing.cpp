@@ -1,0 +1,450 @@
+#include "browser/formstart.h"
+#include "browser/printing.h"
+#include "browser/textpanel.h"
+#include "errorrecorder.h"
+#include "workdir.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+QAction *action(QWidget *window, const QString &name)
+{
+    for (QAction *a : window->findChildren<QAction *>(name))
+        if (!a->menu())
+            return a;
+    return nullptr;
+}
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QStringLiteral("<%1 failed: %2>")
+            .arg(program, QString::fromLocal8Bit(p.readAllStandardError()));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The printed pages, each as its lines with trailing blanks removed and empty lines dropped.
+QList<QStringList> pdfPages(const QString &pdf)
+{
+    const QString text = run("pdftotext", {"-layout", pdf, "-"});
+    QList<QStringList> pages;
+    QStringList rawPages = text.split(QLatin1Char('\f'));
+    if (rawPages.size() > 1 && rawPages.last().trimmed().isEmpty())
+        rawPages.removeLast(); // pdftotext ends every page with a form feed
+    for (const QString &page : rawPages) {
+        QStringList lines;
+        for (const QString &line : page.split(QLatin1Char('\n'))) {
+            const QString trimmed = line.trimmed();
+            if (!trimmed.isEmpty())
+                lines << trimmed;
+        }
+        pages << lines;
+    }
+    return pages;
+}
+
+int pdfPageCount(const QString &pdf)
+{
+    const QString info = run("pdfinfo", {pdf});
+    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QStringList allLines(const QList<QStringList> &pages)
+{
+    QStringList lines;
+    for (const QStringList &page : pages)
+        lines += page;
+    return lines;
+}
+
+QStringList nonEmpty(const QStringList &lines)
+{
+    QStringList out;
+    for (const QString &line : lines)
+        if (!line.trimmed().isEmpty())
+            out << line.trimmed();
+    return out;
+}
+
+// Answers the print dialog with "print to this PDF file", counting how often it ran.
+void printToPdf(TFormStart &window, const QString &path, int *asked = nullptr,
+                std::function<void(QPrinter &)> choose = {})
+{
+    window.PrintDialog1.setScript([path, asked, choose](QPrinter &printer) {
+        if (asked)
+            ++*asked;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        if (choose)
+            choose(printer);
+        return true;
+    });
+}
+
+QString numberedLines(int n)
+{
+    QStringList lines;
+    for (int i = 1; i <= n; ++i)
+        lines << QStringLiteral("Linija broj %1").arg(i);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+class TestPrinting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty() &&
+                     !QStandardPaths::findExecutable("pdfinfo").isEmpty(),
+                 "pdftotext and pdfinfo are needed (poppler-utils; ./dev installs it)");
+    }
+
+    // The dialog opens with copies 1 and the range from 1; the page range and selection are
+    // offered, and printing to a file stays possible.
+    void dialogSetUp()
+    {
+        WorkDir dir;
+        ErrorRecorder recorder;
+        TFormStart window;
+        QList<int> copies;
+        QList<int> from;
+        window.PrintDialog1.setScript([&](QPrinter &printer) {
+            copies << printer.copyCount();
+            from << printer.fromPage();
+            printer.setCopyCount(3);
+            return false;
+        });
+        action(&window, "Stampaj2")->trigger();
+        action(&window, "Stampaj2")->trigger();
+        QCOMPARE(copies, QList<int>({1, 1}));
+        QCOMPARE(from, QList<int>({1, 1}));
+        const auto dialog = window.PrintDialog1.makeDialog(&window);
+        QCOMPARE(dialog->minPage(), 1);
+        QCOMPARE(dialog->maxPage(), 50);
+        QVERIFY(dialog->testOption(QAbstractPrintDialog::PrintPageRange));
+        QVERIFY(dialog->testOption(QAbstractPrintDialog::PrintSelection));
+        QVERIFY(dialog->testOption(QAbstractPrintDialog::PrintToFile));
+    }
+
+    void cancelPrintsNothing()
+    {
+        WorkDir dir;
+        ErrorRecorder recorder;
+        TFormStart window;
+        int asked = 0;
+        window.PrintDialog1.setScript([&](QPrinter &printer) {
+            ++asked;
+            printer.setOutputFileName(dir.filePath("out.pdf"));
+            return false;
+        });
+        action(&window, "Stampaj2")->trigger();
+        action(&window, "Stampaj1")->trigger();
+        QCOMPARE(asked, 2);
+        QVERIFY(!QFile::exists(dir.filePath("out.pdf")));
+        QCOMPARE(recorder.messages, QStringList{"Cannot open file Start.nuv."});
+    }
+
+    void eachCommandPrintsItsPanel_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("notes");
+        QTest::newRow("Stampaj gradivo (Opcije)") << "Stampaj2" << false;
+        QTest::newRow("Stampaj (material context menu)") << "Stampaj3" << false;
+        QTest::newRow("Stampaj beleske (Opcije)") << "Stampajbeleske1" << true;
+        QTest::newRow("Stampaj (notes context menu)") << "Stampaj1" << true;
+    }
+    void eachCommandPrintsItsPanel()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, notes);
+        WorkDir dir;
+        dir.write("Start.nuv", numberedLines(30).toUtf8());
+        dir.write("Beleske.nuv", QString::fromUtf8("Moje beleske\r\ndruga linija č ć đ").toUtf8());
+        ErrorRecorder recorder;
+        TFormStart window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.BitBtn1->click();
+        const QString pdf = dir.filePath("out.pdf");
+        int asked = 0;
+        printToPdf(window, pdf, &asked);
+        action(&window, command)->trigger();
+        QVERIFY2(recorder.messages.isEmpty(), qPrintable(recorder.messages.join("; ")));
+        QCOMPARE(asked, 1);
+        TextPanel *panel = notes ? window.Memo2 : window.Memo1;
+        QCOMPARE(allLines(pdfPages(pdf)), nonEmpty(panel->layoutLines()));
+        QCOMPARE(pdfPageCount(pdf), 1);
+    }
+
+    // A wrapped line counts as several, in the panel's current font, even when hidden.
+    void notesPrintedAsLaidOutWhileClosed()
+    {
+        WorkDir dir;
+        const QString longLine = QStringLiteral(
+            "Ovo je dugacka linija beleski koja ne staje u sirinu panela pa se u njemu "
+            "prelama u vise redova, i tako se i stampa na papiru");
+        dir.write("Beleske.nuv", ("kratka\r\n" + longLine).toUtf8());
+        ErrorRecorder recorder;
+        TFormStart window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.BitBtn1->click();
+        window.BitBtn14->click();
+        const QStringList lines = window.Memo2->layoutLines();
+        QVERIFY2(lines.size() >= 3, qPrintable(lines.join('|')));
+        QCOMPARE(lines.first(), QStringLiteral("kratka"));
+        QCOMPARE(lines.mid(1).join(' '), longLine);
+
+        const QString pdf = dir.filePath("out.pdf");
+        printToPdf(window, pdf);
+        action(&window, "Stampajbeleske1")->trigger();
+        QCOMPARE(allLines(pdfPages(pdf)), lines);
+    }
+
+    void neverShownNotesPrintMemo2()
+    {
+        WorkDir dir;
+        ErrorRecorder recorder;
+        TFormStart window;
+        const QString pdf = dir.filePath("out.pdf");
+        printToPdf(window, pdf);
+        action(&window, "Stampajbeleske1")->trigger();
+        QCOMPARE(recorder.messages, QStringList{"Cannot open file Start.nuv."});
+        QCOMPARE(allLines(pdfPages(pdf)), QStringList{"Memo2"});
+    }
+
+    // Regression: a panel never shown had no width yet, so it was laid out unwrapped.
+    void neverShownPanelWrapsAtItsWidth()
+    {
+        WorkDir dir;
+        ErrorRecorder recorder;
+        const QString text = QString(QStringLiteral("rec ")).repeated(60).trimmed();
+        TFormStart hidden;
+        hidden.Memo2->setText(text);
+        TFormStart shown;
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        shown.Memo2->setText(text);
+        shown.Memo2->show();
+        QTRY_VERIFY(shown.Memo2->isVisible());
+        const QStringList expected = shown.Memo2->layoutLines();
+        QVERIFY(expected.size() > 1);
+        QCOMPARE(hidden.Memo2->layoutLines(), expected);
+    }
+
+    void emptyPanelPrintsOneBlankPage()
+    {
+        WorkDir dir;
+        dir.write("Beleske.nuv", QByteArray());
+        ErrorRecorder recorder;
+        TFormStart window;
+        window.BitBtn1->click();
+        QCOMPARE(window.Memo2->text(), QString());
+        const QString pdf = dir.filePath("out.pdf");
+        printToPdf(window, pdf);
+        action(&window, "Stampaj1")->trigger();
+        QCOMPARE(recorder.messages, QStringList{"Cannot open file Start.nuv."});
+        QCOMPARE(pdfPageCount(pdf), 1);
+        QCOMPARE(allLines(pdfPages(pdf)), QStringList());
+    }
+
+    // Lines are h = character height + 2 apart; the page breaks once y passes its height
+    // minus 2h. Neither the range nor the selection chosen in the dialog limits the printout.
+    void pageBreaksAndWholeText_data()
+    {
+        QTest::addColumn<int>("range");
+        QTest::newRow("all pages") << int(QPrinter::AllPages);
+        QTest::newRow("selection chosen") << int(QPrinter::Selection);
+        QTest::newRow("page range 2 to 2 chosen") << int(QPrinter::PageRange);
+        QTest::newRow("current page chosen") << int(QPrinter::CurrentPage);
+    }
+    void pageBreaksAndWholeText()
+    {
+        QFETCH(int, range);
+        WorkDir dir;
+        dir.write("Start.nuv", numberedLines(150).toUtf8());
+        ErrorRecorder recorder;
+        TFormStart window;
+        const QString pdf = dir.filePath("out.pdf");
+        printToPdf(window, pdf, nullptr, [range](QPrinter &printer) {
+            printer.setPrintRange(QPrinter::PrintRange(range));
+            printer.setFromTo(2, 2);
+        });
+        action(&window, "Stampaj2")->trigger();
+        QVERIFY(recorder.messages.isEmpty());
+
+        QPrinter &printer = window.PrintDialog1.printer();
+        const QFont font = printing::paperFont(window.Memo1->font(), printer.resolution());
+        const int h = QFontMetrics(font, &printer).height() + 2;
+        const int perPage = (printer.height() - 2 * h) / h + 1;
+        QVERIFY(perPage < 150);
+        const QList<QStringList> pages = pdfPages(pdf);
+        QCOMPARE(pages.size(), (150 + perPage - 1) / perPage);
+        QCOMPARE(pdfPageCount(pdf), int(pages.size()));
+        QCOMPARE(pages.first().size(), perPage);
+        QCOMPARE(pages.first().last(), QStringLiteral("Linija broj %1").arg(perPage));
+        QCOMPARE(pages[1].first(), QStringLiteral("Linija broj %1").arg(perPage + 1));
+        QCOMPARE(allLines(pages), numberedLines(150).split("\r\n"));
+    }
+
+    // 13 px on a 96 dpi screen is about 10 pt on paper, not 13 printer dots.
+    void fontKeepsItsSizeOnPaper()
+    {
+        QFont pixels(QStringLiteral("Times New Roman"));
+        pixels.setPixelSize(13);
+        QCOMPARE(printing::paperFont(pixels, 1200).pixelSize(), 163);
+        QCOMPARE(printing::paperFont(pixels, 96).pixelSize(), 13);
+        QFont points(QStringLiteral("Times New Roman"));
+        points.setPointSize(12);
+        QCOMPARE(printing::paperFont(points, 1200).pointSize(), 12);
+
+        WorkDir dir;
+        dir.write("Start.nuv", "prva\r\ndruga");
+        ErrorRecorder recorder;
+        TFormStart window;
+        const QString pdf = dir.filePath("out.pdf");
+        printToPdf(window, pdf);
+        action(&window, "Stampaj2")->trigger();
+        // Word boxes in points: the second line lies one line height (about 12 pt) lower.
+        const QString boxes = run("pdftotext", {"-bbox", pdf, "-"});
+        QList<double> tops;
+        const QRegularExpression word(QStringLiteral("<word [^>]*yMin=\"([0-9.]+)\""));
+        for (auto it = word.globalMatch(boxes); it.hasNext();)
+            tops << it.next().captured(1).toDouble();
+        QCOMPARE(tops.size(), 2);
+        const double spacing = tops[1] - tops[0];
+        QVERIFY2(spacing > 9 && spacing < 16, qPrintable(QString::number(spacing)));
+    }
+
+    void printerProblems_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("hasDefault");
+        QTest::addColumn<QString>("problem");
+        const QString invalid = "Printer selected is not valid";
+        const QString noDefault = "There is no default printer currently selected";
+        QTest::newRow("installed printer") << ""
+                                           << "laser" << true << "";
+        QTest::newRow("unknown printer name") << ""
+                                              << "nema" << true << invalid;
+        QTest::newRow("unknown name, no default either") << ""
+                                                         << "nema" << false << invalid;
+        QTest::newRow("no name, a default printer") << ""
+                                                    << "" << true << "";
+        QTest::newRow("no name, no default printer") << ""
+                                                     << "" << false << noDefault;
+        QTest::newRow("to a file, no printer at all") << "out.pdf"
+                                                      << "" << false << "";
+        QTest::newRow("to a file through a named printer") << "out.ps"
+                                                           << "nema" << false << "";
+    }
+    void printerProblems()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, name);
+        QFETCH(bool, hasDefault);
+        QFETCH(QString, problem);
+        QCOMPARE(printing::printerProblem(file, name, {"laser", "inkjet"}, hasDefault), problem);
+    }
+
+    void printerFailures_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("PDF file in a missing folder") << "missing folder"
+                                                      << "Cannot create file %1/nema/out.pdf.";
+        QTest::newRow("no printer chosen, none the default")
+            << "no default"
+            << "There is no default printer currently selected.";
+    }
+    // A failed job is ended, so the next print command prints.
+    void printerFailures()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, message);
+        if (how == "no default" && !QPrinterInfo::defaultPrinterName().isEmpty())
+            QSKIP("this machine has a default printer");
+        WorkDir dir;
+        dir.write("Start.nuv", "gradivo");
+        ErrorRecorder recorder;
+        TFormStart window;
+        window.PrintDialog1.setScript([&](QPrinter &printer) {
+            printer.setOutputFileName(QString());
+            if (how == "missing folder") {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(dir.filePath("nema/out.pdf"));
+            } else {
+                printer.setOutputFormat(QPrinter::NativeFormat);
+                printer.setPrinterName(QString());
+            }
+            return true;
+        });
+        action(&window, "Stampaj2")->trigger();
+        QCOMPARE(recorder.messages, QStringList{message.arg(dir.path())});
+        QVERIFY(!printing::PrintJob::inProgress());
+
+        const QString pdf = dir.filePath("out.pdf");
+        printToPdf(window, pdf);
+        action(&window, "Stampaj2")->trigger();
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(allLines(pdfPages(pdf)), QStringList{"gradivo"});
+    }
+
+    void jobEndedWhenPrintingFailsMidway()
+    {
+        WorkDir dir;
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("half.pdf"));
+        try {
+            printing::PrintJob job(printer);
+            QVERIFY(printing::PrintJob::inProgress());
+            // A second job cannot start while one runs.
+            QVERIFY_THROWS_EXCEPTION(AppError, printing::PrintJob{printer});
+            job.painter().drawText(100, 100, QStringLiteral("pola"));
+            throw AppError(QStringLiteral("failed midway"));
+        } catch (const AppError &e) {
+            QCOMPARE(e.message(), QStringLiteral("failed midway"));
+        }
+        QVERIFY(!printing::PrintJob::inProgress());
+        QCOMPARE(printer.printerState(), QPrinter::Idle);
+        // The document was ended: a whole, readable PDF.
+        QCOMPARE(pdfPageCount(dir.filePath("half.pdf")), 1);
+    }
+
+    void printingInProgressMessage()
+    {
+        WorkDir dir;
+        QPrinter printer;
+        printer.setOutputFileName(dir.filePath("a.pdf"));
+        printing::PrintJob job(printer);
+        QPrinter other;
+        other.setOutputFileName(dir.filePath("b.pdf"));
+        try {
+            printing::PrintJob second(other);
+            QFAIL("a second job started");
+        } catch (const AppError &e) {
+            QCOMPARE(e.message(), QStringLiteral("Printing in progress"));
+        }
+        QVERIFY(printing::PrintJob::inProgress());
+    }
+};
+
+QTEST_MAIN(TestPrinting)
+#include "tst_printing.moc"
