@@ -22,6 +22,7 @@ void setOutputDir(const QString &dir);
 
 // The shots of each area.
 void mainWindowShots(WindowSet &windows);
+void notesAndInfoShots(WindowSet &windows); // shots_notes.cpp
 void testWindowShots(WindowSet &windows);
 
 } // namespace shots

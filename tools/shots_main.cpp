@@ -25,6 +25,7 @@ int main(int argc, char *argv[])
         [](const QString &text) { std::fprintf(stderr, "error box: %s\n", qPrintable(text)); });
     WindowSet windows;
     shots::mainWindowShots(windows);
+    shots::notesAndInfoShots(windows);
     shots::testWindowShots(windows);
     return 0;
 }

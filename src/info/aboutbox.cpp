@@ -15,6 +15,9 @@ namespace {
 QFont msSansSerif(int pixelSize)
 {
     QFont font(QStringLiteral("MS Sans Serif"));
+    // Where it is missing, a face as narrow, so the wrapped systems line keeps to its box.
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial")});
     font.setPixelSize(pixelSize);
     return font;
 }

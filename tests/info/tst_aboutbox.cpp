@@ -76,6 +76,10 @@ private slots:
         QCOMPARE(box.Image1->pixmap().size(), QSize(41, 33));
         QCOMPARE(box.Comments->size(), QSize(96, 48));
         QVERIFY(box.Comments->wordWrap());
+        // Regression: in a wide substitute face the last line fell outside the 48 px box.
+        const QRect needed = box.Comments->fontMetrics().boundingRect(
+            QRect(0, 0, 96, 1000), Qt::TextWordWrap, box.Comments->text());
+        QVERIFY2(needed.height() <= 48, qPrintable(QString::number(needed.height())));
         QCOMPARE(box.OKButton->geometry(), QRect(127, 196, 75, 25));
         QCOMPARE(box.OKButton->text(), QStringLiteral("OK"));
         QVERIFY(box.OKButton->isDefault());

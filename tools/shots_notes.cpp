@@ -1,0 +1,41 @@
+#include "shots.h"
+
+#include "app/errors.h"
+#include "app/windowset.h"
+#include "browser/formstart.h"
+#include "info/aboutbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace shots {
+
+void notesAndInfoShots(WindowSet &windows)
+{
+    TFormStart *main = windows.formStart();
+    main->show();
+
+    // Sample notes from a scratch folder, so no notes file lands among the content files.
+    const QString contentDir = QDir::currentPath();
+    QTemporaryDir scratch;
+    QDir::setCurrent(scratch.path());
+    QFile notes(QStringLiteral("Beleske.nuv"));
+    if (notes.open(QIODevice::WriteOnly)) {
+        notes.write("Moje beleske\r\n\r\nMetafora je preneseno znacenje: rec se upotrebljava "
+                    "u znacenju druge reci na osnovu slicnosti.\r\nPrimer: zlatna kosa.");
+        notes.close();
+    }
+    main->BitBtn1->click();
+    QDir::setCurrent(contentDir);
+    save(QStringLiteral("main-notes"), {main});
+
+    TAboutBox *about = windows.aboutBox();
+    main->BitBtn5->click();
+    save(QStringLiteral("info"), {about});
+    about->OKButton->click();
+    main->BitBtn14->click();
+}
+
+} // namespace shots
