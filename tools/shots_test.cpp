@@ -23,6 +23,8 @@ void testWindowShots(WindowSet &windows)
     for (int k = 0; k < 4; ++k) {
         test->Edit1->setText(yu::draw(answers[k]));
         test->questionButtons()[k]->click();
+        if (k == 0)
+            save(QStringLiteral("test-screen2"), {test}); // the lj code in "zemqe"
     }
     for (int i = 0; i < 83; ++i)
         test->Timer1Timer();

@@ -19,10 +19,12 @@
 namespace {
 
 // Stands in for the fonts the exam texts were set in; every one of them was a Times face.
+// FreeSerif first: it has the single letters ǉ and ǌ the lj and nj codes are drawn as.
 QFont serif(int pixelSize, bool bold = false)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")});
+    font.setFamilies({QStringLiteral("FreeSerif"), QStringLiteral("Liberation Serif"),
+                      QStringLiteral("Times New Roman")});
     font.setStyleHint(QFont::Serif);
     font.setPixelSize(pixelSize);
     font.setBold(bold);

@@ -6,7 +6,7 @@ namespace grading {
 
 bool isRight(const QString &answerText, QByteArrayView expected)
 {
-    return QByteArrayView(yu::encode(answerText)) == expected;
+    return QByteArrayView(yu::encodeTyped(answerText)) == expected;
 }
 
 } // namespace grading

@@ -10,8 +10,8 @@ struct Code
 };
 
 constexpr Code Codes[] = {
-    {'^', u"Č"}, {'~', u"č"},  {']', u"Ć"}, {'}', u"ć"},  {'[', u"Š"},  {'{', u"š"},  {'@', u"Ž"},
-    {'`', u"ž"}, {'\\', u"Đ"}, {'|', u"đ"}, {'q', u"lj"}, {'w', u"nj"}, {'Q', u"Lj"}, {'W', u"Nj"},
+    {'^', u"Č"}, {'~', u"č"},  {']', u"Ć"}, {'}', u"ć"}, {'[', u"Š"}, {'{', u"š"}, {'@', u"Ž"},
+    {'`', u"ž"}, {'\\', u"Đ"}, {'|', u"đ"}, {'q', u"ǉ"}, {'w', u"ǌ"}, {'Q', u"ǈ"}, {'W', u"ǋ"},
 };
 
 const char16_t *lettersOf(char byte)
@@ -105,12 +105,14 @@ QString draw(QByteArrayView bytes)
     return out;
 }
 
-QByteArray encode(QStringView text)
+namespace {
+
+QByteArray encodeText(QStringView text, bool foldDigraphs)
 {
     QByteArray out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (const char digraph = digraphAt(text, i)) {
+        if (const char digraph = foldDigraphs ? digraphAt(text, i) : 0) {
             out += digraph;
             ++i;
         } else if (const char code = codeOf(text[i].unicode())) {
@@ -123,6 +125,18 @@ QByteArray encode(QStringView text)
         }
     }
     return out;
+}
+
+} // namespace
+
+QByteArray encode(QStringView text)
+{
+    return encodeText(text, false);
+}
+
+QByteArray encodeTyped(QStringView text)
+{
+    return encodeText(text, true);
 }
 
 } // namespace yu

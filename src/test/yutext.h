@@ -10,11 +10,17 @@
 // the learner sees and types goes through here.
 namespace yu {
 
-// The letters the bytes stand for. Bytes that are no code are read as UTF-8.
+// The letters the bytes stand for. Bytes that are no code are read as UTF-8. The lj and nj
+// codes become the single letters ǉ ǌ ǈ ǋ, so that a plain "l" and "j" stay told apart from
+// them and encode() gives every drawn text its bytes back.
 QString draw(QByteArrayView bytes);
 
-// The bytes of text as typed or shown: Serbian letters and the lj, nj digraphs become their
+// The bytes of drawn text: Serbian letters (ǉ ǌ and their capitals included) become their
 // codes, the codes themselves stay, any other character keeps its UTF-8 bytes.
 QByteArray encode(QStringView text);
+
+// The bytes of an answer as typed: as encode(), but the two-letter lj and nj of a keyboard
+// (lj nj Lj Nj LJ NJ) count as the letters their codes stand for.
+QByteArray encodeTyped(QStringView text);
 
 } // namespace yu

@@ -129,8 +129,8 @@ private slots:
         type(f.Edit1, QStringLiteral("~"));
         QCOMPARE(f.Edit1->text(), QString::fromUtf8("č"));
         type(f.Edit1, QStringLiteral("zemqe"));
-        QCOMPARE(f.Edit1->text(), QString::fromUtf8("čzemlje"));
-        QCOMPARE(f.Edit1->cursorPosition(), 7);
+        QCOMPARE(f.Edit1->text(), QString::fromUtf8("čzemǉe"));
+        QCOMPARE(f.Edit1->cursorPosition(), 6);
     }
 
     void wholeRun_data()
@@ -174,7 +174,7 @@ private slots:
             QCOMPARE(visibleQuestionButtons(f), QStringList{bank[k].buttonName});
             f.questionButtons()[k]->click();
 
-            results[k] = QByteArray(bank[k].expected) == yu::encode(answers[k]);
+            results[k] = QByteArray(bank[k].expected) == yu::encodeTyped(answers[k]);
             expectedScore += results[k];
             QCOMPARE(f.Label4->text(),
                      yu::draw(results[k] ? bank[k].rightVerdict : bank[k].wrongVerdict));
@@ -185,7 +185,7 @@ private slots:
                 QCOMPARE(visibleQuestionButtons(f), QStringList{bank[k + 1].buttonName});
             }
             // The answer stays for the next screen.
-            QCOMPARE(f.Edit1->text(), yu::draw(yu::encode(answers[k])));
+            QCOMPARE(f.Edit1->text(), yu::draw(answers[k].toUtf8()));
         }
         QCOMPARE(expectedScore, score);
         QCOMPARE(f.Label7->text(), QString::number(score));

@@ -30,9 +30,10 @@ private slots:
         QTest::addColumn<QString>("letters");
         QTest::newRow("every letter code")
             << QByteArray("^~]}[{@`\\|") << QString::fromUtf8("ČčĆćŠšŽžĐđ");
-        QTest::newRow("lj and nj codes") << QByteArray("qwQW") << QStringLiteral("ljnjLjNj");
-        QTest::newRow("zemqe is zemlje") << QByteArray("zemqe") << QStringLiteral("zemlje");
-        QTest::newRow("duwa is dunja") << QByteArray("duwa") << QStringLiteral("dunja");
+        QTest::newRow("lj and nj codes as single letters")
+            << QByteArray("qwQW") << QString::fromUtf8("ǉǌǈǋ");
+        QTest::newRow("zemqe is zemlje") << QByteArray("zemqe") << QString::fromUtf8("zemǉe");
+        QTest::newRow("duwa is dunja") << QByteArray("duwa") << QString::fromUtf8("duǌa");
         QTest::newRow("score label") << QByteArray("Ta~no :") << QString::fromUtf8("Tačno :");
         QTest::newRow("progress label keeps its trailing space")
             << QByteArray("Ura|eno : ") << QString::fromUtf8("Urađeno : ");
@@ -56,32 +57,44 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("typedBytes");
         QTest::newRow("every Serbian letter")
-            << QString::fromUtf8("ČčĆćŠšŽžĐđ") << QByteArray("^~]}[{@`\\|");
-        QTest::newRow("digraphs in every case")
-            << QStringLiteral("lj nj Lj Nj LJ NJ") << QByteArray("q w Q W Q W");
+            << QString::fromUtf8("ČčĆćŠšŽžĐđ") << QByteArray("^~]}[{@`\\|")
+            << QByteArray("^~]}[{@`\\|");
+        QTest::newRow("digraphs typed in every case")
+            << QStringLiteral("lj nj Lj Nj LJ NJ") << QByteArray("lj nj Lj Nj LJ NJ")
+            << QByteArray("q w Q W Q W");
         QTest::newRow("single-letter digraphs")
-            << QString::fromUtf8("ǉǈǇǌǋǊ") << QByteArray("qQQwWW");
+            << QString::fromUtf8("ǉǈǇǌǋǊ") << QByteArray("qQQwWW") << QByteArray("qQQwWW");
         QTest::newRow("codes kept as typed")
-            << QStringLiteral("^~]}[{@`\\|qwQW") << QByteArray("^~]}[{@`\\|qwQW");
+            << QStringLiteral("^~]}[{@`\\|qwQW") << QByteArray("^~]}[{@`\\|qwQW")
+            << QByteArray("^~]}[{@`\\|qwQW");
         QTest::newRow("word with a capital letter")
-            << QString::fromUtf8("Čekaju") << QByteArray("^ekaju");
-        QTest::newRow("lj inside a word") << QStringLiteral("zemlje") << QByteArray("zemqe");
-        QTest::newRow("nj inside a word") << QStringLiteral("dunja") << QByteArray("duwa");
-        QTest::newRow("lJ is no digraph") << QStringLiteral("lJ") << QByteArray("lJ");
-        QTest::newRow("l and n at the end") << QStringLiteral("bol kon") << QByteArray("bol kon");
-        QTest::newRow("plain C is not Č") << QStringLiteral("Cekaju") << QByteArray("Cekaju");
+            << QString::fromUtf8("Čekaju") << QByteArray("^ekaju") << QByteArray("^ekaju");
+        QTest::newRow("lj inside a word")
+            << QStringLiteral("zemlje") << QByteArray("zemlje") << QByteArray("zemqe");
+        QTest::newRow("nj inside a word")
+            << QStringLiteral("dunja") << QByteArray("dunja") << QByteArray("duwa");
+        QTest::newRow("lJ is no digraph")
+            << QStringLiteral("lJ") << QByteArray("lJ") << QByteArray("lJ");
+        QTest::newRow("l and n at the end")
+            << QStringLiteral("bol kon") << QByteArray("bol kon") << QByteArray("bol kon");
+        QTest::newRow("plain C is not Č")
+            << QStringLiteral("Cekaju") << QByteArray("Cekaju") << QByteArray("Cekaju");
         QTest::newRow("letter without a code keeps UTF-8")
-            << QString::fromUtf8("é") << QByteArray("\xc3\xa9");
+            << QString::fromUtf8("é") << QByteArray("\xc3\xa9") << QByteArray("\xc3\xa9");
         QTest::newRow("letter outside the BMP")
-            << QString::fromUtf8("a😀") << QByteArray("a\xf0\x9f\x98\x80");
-        QTest::newRow("empty") << QString() << QByteArray();
+            << QString::fromUtf8("a😀") << QByteArray("a\xf0\x9f\x98\x80")
+            << QByteArray("a\xf0\x9f\x98\x80");
+        QTest::newRow("empty") << QString() << QByteArray() << QByteArray();
     }
     void encode()
     {
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, typedBytes);
         QCOMPARE(yu::encode(text), bytes);
+        QCOMPARE(yu::encodeTyped(text), typedBytes);
     }
 
     // What the learner sees encodes back to the codes that were drawn.
@@ -91,6 +104,8 @@ private slots:
         QTest::newRow("all codes") << QByteArray("^~]}[{@`\\|qwQW");
         QTest::newRow("sentence") << QByteArray(
             "Beograd, glavni grad na{e zemqe, le`i na u{}u Save.");
+        QTest::newRow("plain lj and nj beside their codes")
+            << QByteArray("daljini qj lq njw Nj NJ W");
     }
     void drawnLettersEncodeToTheirCodes()
     {
@@ -106,8 +121,8 @@ private slots:
         QTest::addColumn<int>("shownCursor");
         QTest::newRow("code typed at the end")
             << QStringLiteral("~") << 1 << QString::fromUtf8("č") << 1;
-        QTest::newRow("digraph code lengthens the text")
-            << QStringLiteral("zemqe") << 4 << QStringLiteral("zemlje") << 5;
+        QTest::newRow("digraph code shown as one letter")
+            << QStringLiteral("zemqe") << 4 << QString::fromUtf8("zemǉe") << 4;
         QTest::newRow("cursor before the code stays")
             << QStringLiteral("ab}") << 1 << QString::fromUtf8("abć") << 1;
         QTest::newRow("letters left alone")
