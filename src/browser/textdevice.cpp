@@ -87,7 +87,9 @@ void TextDevice::lineBreak()
 {
     m_x = 0;
     m_y += m_h != 0 ? m_h : m_surface.charHeight();
-    if (m_y > m_surface.pageSize().height() - 2 * m_h)
+    // After an empty line h is 0 and the margin is none; the next line must still fit.
+    const int height = m_surface.pageSize().height();
+    if (m_y > height - 2 * m_h || m_y + m_surface.charHeight() > height)
         pageBreak();
     m_h = 0;
 }

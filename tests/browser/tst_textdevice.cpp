@@ -89,11 +89,15 @@ private slots:
                                    << "0,0 a");
         QTest::newRow("seven lines stay on one page")
             << page << repeated("a\r\n", 6) + "a" << lines;
-        // Empty lines have h = 0: only y > 100 breaks, after the 11th.
-        QTest::newRow("empty lines break the page only past its height")
-            << page << repeated("\r\n", 10) + "x" << QStringList{"0,100 x"};
-        QTest::newRow("eleventh empty line starts a new page")
-            << page << repeated("\r\n", 11) + "x" << QStringList{"page", "0,0 x"};
+        // Empty lines have h = 0, so the 2h margin is no guard there: the page also breaks
+        // when not even one more character line would fit.
+        QTest::newRow("nine empty lines leave room for one more line")
+            << page << repeated("\r\n", 9) + "x" << QStringList{"0,90 x"};
+        // Regression: after ten empty lines "x" was drawn at y = 100, below the page.
+        QTest::newRow("line that would run off the page after empty lines goes to the next")
+            << page << repeated("\r\n", 10) + "x" << QStringList{"page", "0,0 x"};
+        QTest::newRow("empty lines go on across the page break")
+            << page << repeated("\r\n", 11) + "x" << QStringList{"page", "0,10 x"};
 
         QTest::newRow("tab from the left edge to the first stop")
             << page << "\tx" << QStringList{"40,0 x"};
