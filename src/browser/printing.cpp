@@ -54,13 +54,20 @@ void checkPrinter(const QPrinter &printer)
 
 } // namespace
 
-PrintDialog::PrintDialog() : m_printer(QPrinter::HighResolution) {}
+PrintDialog::PrintDialog() = default;
 
 PrintDialog::~PrintDialog() = default;
 
+QPrinter &PrintDialog::printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
 std::unique_ptr<QPrintDialog> PrintDialog::makeDialog(QWidget *parent)
 {
-    auto dialog = std::make_unique<QPrintDialog>(&m_printer, parent);
+    auto dialog = std::make_unique<QPrintDialog>(&printer(), parent);
     dialog->setMinMax(1, 50);
     // Qt's defaults keep printing to a PDF file, the way out when no printer is installed.
     dialog->setOption(QAbstractPrintDialog::PrintPageRange, true);
@@ -70,19 +77,20 @@ std::unique_ptr<QPrintDialog> PrintDialog::makeDialog(QWidget *parent)
 
 bool PrintDialog::execute(QWidget *parent)
 {
-    m_printer.setCopyCount(1);
-    m_printer.setPrintRange(QPrinter::AllPages);
-    m_printer.setFromTo(1, 50);
+    QPrinter &target = printer();
+    target.setCopyCount(1);
+    target.setPrintRange(QPrinter::AllPages);
+    target.setFromTo(1, 50);
     bool confirmed = false;
     if (m_script) {
-        confirmed = m_script(m_printer);
+        confirmed = m_script(target);
     } else {
         const auto dialog = makeDialog(parent);
         confirmed = dialog->exec() == QDialog::Accepted;
     }
     // Every line is always printed, whatever range the learner chose.
-    m_printer.setPrintRange(QPrinter::AllPages);
-    m_printer.setPageRanges(QPageRanges());
+    target.setPrintRange(QPrinter::AllPages);
+    target.setPageRanges(QPageRanges());
     return confirmed;
 }
 

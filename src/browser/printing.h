@@ -21,7 +21,9 @@ public:
     PrintDialog(const PrintDialog &) = delete;
     PrintDialog &operator=(const PrintDialog &) = delete;
 
-    QPrinter &printer() { return m_printer; }
+    // Made on first use: setting up a printer loads the print system, which start-up need not wait
+    // for.
+    QPrinter &printer();
 
     // Runs the dialog; true when the learner confirms. The page range and selection chosen
     // there never limit what is printed.
@@ -37,7 +39,7 @@ public:
     void setScript(Script script) { m_script = std::move(script); }
 
 private:
-    QPrinter m_printer;
+    std::unique_ptr<QPrinter> m_printer;
     Script m_script;
 };
 
