@@ -1,3 +1,4 @@
+#include "actions.h"
 #include "app/windowset.h"
 #include "browser/catalog.h"
 #include "browser/contentfile.h"
@@ -18,14 +19,6 @@
 #include <QtTest>
 
 namespace {
-
-QAction *action(QWidget *window, const QString &name)
-{
-    for (QAction *a : window->findChildren<QAction *>(name))
-        if (!a->menu())
-            return a;
-    return nullptr;
-}
 
 QString memoText(const TFormStart &w)
 {

@@ -1,3 +1,4 @@
+#include "actions.h"
 #include "browser/contentfile.h"
 #include "browser/formstart.h"
 #include "browser/textpanel.h"
@@ -15,14 +16,6 @@
 #endif
 
 namespace {
-
-QAction *action(QWidget *window, const QString &name)
-{
-    for (QAction *a : window->findChildren<QAction *>(name))
-        if (!a->menu())
-            return a;
-    return nullptr;
-}
 
 void typeText(QWidget *w, const QString &text)
 {

@@ -1,3 +1,4 @@
+#include "actions.h"
 #include "browser/formstart.h"
 #include "browser/printing.h"
 #include "browser/textpanel.h"
@@ -14,14 +15,6 @@
 #include <QtTest>
 
 namespace {
-
-QAction *action(QWidget *window, const QString &name)
-{
-    for (QAction *a : window->findChildren<QAction *>(name))
-        if (!a->menu())
-            return a;
-    return nullptr;
-}
 
 QString run(const QString &program, const QStringList &args)
 {

@@ -1,13 +1,12 @@
 #include "app/windowset.h"
 #include "browser/formstart.h"
-#include "errorrecorder.h"
+#include "isolation.h"
 #include "test/autolabel.h"
 #include "test/closingscreen.h"
 #include "test/form3.h"
 #include "test/gauge.h"
 #include "test/questionbank.h"
 #include "test/yutext.h"
-#include "workdir.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -80,8 +79,7 @@ class TestForm3 : public QObject
 private slots:
     void init()
     {
-        m_dir.emplace();
-        m_errors.emplace();
+        m_isolation.begin();
         m_main.emplace();
         m_form.emplace();
         m_form->setMainWindow(&*m_main);
@@ -90,9 +88,7 @@ private slots:
     {
         m_form.reset();
         m_main.reset();
-        QVERIFY(m_errors->messages.isEmpty());
-        m_errors.reset();
-        m_dir.reset();
+        m_isolation.end();
     }
 
     void startState()
@@ -287,8 +283,8 @@ private slots:
         TForm3 &f = *m_form;
         f.Label9->setCaption(QStringLiteral("x"));
         errors::guard([&] { f.Timer1Timer(); });
-        QCOMPARE(m_errors->messages, QStringList{"'x' is not a valid integer value."});
-        m_errors->messages.clear();
+        QCOMPARE(m_isolation.errors().messages, QStringList{"'x' is not a valid integer value."});
+        m_isolation.errors().messages.clear();
         QCOMPARE(clock(f), QStringLiteral("0:0:x"));
     }
 
@@ -491,7 +487,7 @@ private slots:
     void mainWindowHiddenWhileTestIsOpen()
     {
         m_form.reset();
-        m_dir->write("Start.nuv", "Varelok\r\n");
+        m_isolation.dir().write("Start.nuv", "Varelok\r\n");
         WindowSet windows;
         windows.formStart()->show();
         QAction *entry = nullptr;
@@ -511,8 +507,7 @@ private slots:
     }
 
 private:
-    std::optional<WorkDir> m_dir;
-    std::optional<ErrorRecorder> m_errors;
+    Isolation m_isolation;
     std::optional<QWidget> m_main;
     std::optional<TForm3> m_form;
 };

@@ -1,6 +1,5 @@
-#include "errorrecorder.h"
+#include "isolation.h"
 #include "test/gauge.h"
-#include "workdir.h"
 
 #include <QtTest>
 
@@ -43,17 +42,8 @@ class TestGauge : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_dir.emplace();
-        m_errors.emplace();
-    }
-    void cleanup()
-    {
-        QVERIFY(m_errors->messages.isEmpty());
-        m_errors.reset();
-        m_dir.reset();
-    }
+    void init() { m_isolation.begin(); }
+    void cleanup() { m_isolation.end(); }
 
     void progressStaysInRange_data()
     {
@@ -142,8 +132,7 @@ private slots:
     }
 
 private:
-    std::optional<WorkDir> m_dir;
-    std::optional<ErrorRecorder> m_errors;
+    Isolation m_isolation;
 };
 
 QTEST_MAIN(TestGauge)

@@ -1,10 +1,9 @@
 #include "browser/catalog.h"
-#include "errorrecorder.h"
+#include "isolation.h"
 #include "test/closingscreen.h"
 #include "test/grading.h"
 #include "test/questionbank.h"
 #include "test/yutext.h"
-#include "workdir.h"
 
 #include <QtTest>
 
@@ -34,17 +33,8 @@ class TestQuestionBank : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_dir.emplace();
-        m_errors.emplace();
-    }
-    void cleanup()
-    {
-        QVERIFY(m_errors->messages.isEmpty());
-        m_errors.reset();
-        m_dir.reset();
-    }
+    void init() { m_isolation.begin(); }
+    void cleanup() { m_isolation.end(); }
 
     void expectedAnswerIsRight_data()
     {
@@ -227,8 +217,7 @@ private slots:
     }
 
 private:
-    std::optional<WorkDir> m_dir;
-    std::optional<ErrorRecorder> m_errors;
+    Isolation m_isolation;
 };
 
 QTEST_APPLESS_MAIN(TestQuestionBank)

@@ -1,7 +1,6 @@
-#include "errorrecorder.h"
+#include "isolation.h"
 #include "test/yutext.h"
 #include "test/yuvalidator.h"
-#include "workdir.h"
 
 #include <QtTest>
 
@@ -12,17 +11,8 @@ class TestYuText : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_dir.emplace();
-        m_errors.emplace();
-    }
-    void cleanup()
-    {
-        QVERIFY(m_errors->messages.isEmpty());
-        m_errors.reset();
-        m_dir.reset();
-    }
+    void init() { m_isolation.begin(); }
+    void cleanup() { m_isolation.end(); }
 
     void draw_data()
     {
@@ -141,8 +131,7 @@ private slots:
     }
 
 private:
-    std::optional<WorkDir> m_dir;
-    std::optional<ErrorRecorder> m_errors;
+    Isolation m_isolation;
 };
 
 QTEST_APPLESS_MAIN(TestYuText)
