@@ -1,5 +1,4 @@
 // The program's start-up as main() does it, ended once the start text has been painted.
-#include "app/glyphs.h"
 #include "app/windowset.h"
 #include "browser/formstart.h"
 #include "browser/textpanel.h"
@@ -10,9 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("varelok"));
-    QApplication::setWindowIcon(glyphs::application());
-    QApplication::setQuitOnLastWindowClosed(false);
+    WindowSet::prepareApplication();
 
     WindowSet windows;
     new bench::FirstPaint(windows.formStart()->Memo1->viewport());

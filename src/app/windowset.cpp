@@ -1,8 +1,19 @@
 #include "app/windowset.h"
 
+#include "app/glyphs.h"
 #include "browser/formstart.h"
 #include "info/aboutbox.h"
 #include "test/form3.h"
+
+#include <QApplication>
+
+void WindowSet::prepareApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("varelok"));
+    QApplication::setWindowIcon(glyphs::application());
+    // Only closing the main window ends the program; the test window hides it meanwhile.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
 
 WindowSet::WindowSet()
     : m_formStart(std::make_unique<TFormStart>()), m_aboutBox(std::make_unique<TAboutBox>()),

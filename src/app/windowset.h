@@ -11,6 +11,10 @@ class TFormStart;
 class WindowSet final
 {
 public:
+    // Application-wide settings the windows rely on; call once the application exists.
+    static void prepareApplication();
+
+public:
     WindowSet();
     ~WindowSet();
     WindowSet(const WindowSet &) = delete;
