@@ -1,10 +1,16 @@
 #include "app/glyphs.h"
 
+#include <QApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 
+#include <algorithm>
 #include <functional>
 
 namespace glyphs {
@@ -25,20 +31,57 @@ const QColor Yellow(255, 255, 0);
 const QColor Blue(0, 0, 255);
 const QColor White(255, 255, 255);
 
-QIcon draw(const std::function<void(QPainter &)> &paint)
+// Draws its picture at the size asked for, when first asked: most glyphs sit on buttons of
+// windows that may never be shown.
+class PaintedIconEngine final : public QIconEngine
 {
-    QIcon icon;
-    for (int side : {16, 32}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
+public:
+    using Painter = std::function<void(QPainter &)>;
+    explicit PaintedIconEngine(Painter paint) : m_paint(std::move(paint)) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        const quint64 key = (quint64(side) << 8) | quint64(mode);
+        if (const auto it = m_cache.constFind(key); it != m_cache.cend())
+            return *it;
+        QPixmap picture(side, side);
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
         p.setRenderHint(QPainter::Antialiasing, side > 16);
         p.scale(side / 16.0, side / 16.0);
-        paint(p);
+        m_paint(p);
         p.end();
-        icon.addPixmap(pixmap);
+        if (mode != QIcon::Normal && mode != QIcon::Active) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+        }
+        m_cache.insert(key, picture);
+        return picture;
     }
-    return icon;
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+
+    QIconEngine *clone() const override { return new PaintedIconEngine(m_paint); }
+
+private:
+    Painter m_paint;
+    QHash<quint64, QPixmap> m_cache;
+};
+
+QIcon draw(PaintedIconEngine::Painter paint)
+{
+    return QIcon(new PaintedIconEngine(std::move(paint)));
 }
 
 } // namespace
