@@ -39,7 +39,11 @@ TextPanel::TextPanel(const QString &initialText, QWidget *parent) : QPlainTextEd
 
 QString TextPanel::text() const
 {
-    return toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    // The raw text, since toPlainText() turns non-breaking spaces into plain ones.
+    QString raw = document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    raw.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return raw.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
 void TextPanel::setText(const QString &text)

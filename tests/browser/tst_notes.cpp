@@ -179,6 +179,8 @@ private slots:
         QTest::newRow("empty panel leaves 0 bytes") << "" << QByteArray();
         QTest::newRow("Serbian letters as UTF-8 without byte order mark")
             << QString::fromUtf8("čćđšž ČĆĐŠŽ") << QString::fromUtf8("čćđšž ČĆĐŠŽ").toUtf8();
+        QTest::newRow("non-breaking space kept as it is")
+            << QString::fromUtf8("10\u00a0km") << QByteArray("10\xc2\xa0km");
     }
     void saveWritesContentBytes()
     {
