@@ -188,7 +188,10 @@ void TFormStart::showEvent(QShowEvent *event)
 
 void TFormStart::closeEvent(QCloseEvent *event)
 {
-    if (!notesMayClose()) {
+    // When the question itself fails, the notes are not known to be safe: stay open.
+    bool mayClose = false;
+    errors::guard([&] { mayClose = notesMayClose(); });
+    if (!mayClose) {
         event->ignore();
         return;
     }

@@ -1,4 +1,5 @@
 #include "actions.h"
+#include "app/errors.h"
 #include "browser/contentfile.h"
 #include "browser/formstart.h"
 #include "browser/textpanel.h"
@@ -343,6 +344,22 @@ private slots:
         QCOMPARE(dir.read("Beleske.nuv"), fileAfter);
         QCOMPARE(recorder.messages,
                  saveFails ? QStringList{"Cannot create file Beleske.nuv."} : QStringList{});
+    }
+
+    // An error while asking is reported like any other and keeps the window and the edits.
+    void exitQuestionFailureKeepsWindowOpen()
+    {
+        WorkDir dir;
+        ErrorRecorder recorder;
+        Fixture f(dir, "stare");
+        f.window->setNotesQuestion(
+            []() -> TFormStart::NotesAnswer { throw AppError(QStringLiteral("Out of memory")); });
+        typeText(f.window->Memo2, "X");
+        QVERIFY(!f.window->close());
+        QVERIFY(f.window->isVisible());
+        QCOMPARE(recorder.messages, QStringList{"Out of memory."});
+        QCOMPARE(f.window->Memo2->text(), QStringLiteral("Xstare"));
+        QCOMPARE(dir.read("Beleske.nuv"), QByteArray("stare"));
     }
 
     // Saving clears the edited mark, so closing right after asks nothing.
