@@ -156,8 +156,11 @@ void TForm3::BitBtn1Click()
 
 void TForm3::Timer1Timer()
 {
-    const testclock::Reading now =
-        testclock::tick({readInteger(Label13), readInteger(Label12), readInteger(Label9)});
+    // Read seconds first: with several bad counters, the seconds' text is the one reported.
+    const int s = readInteger(Label9);
+    const int m = readInteger(Label12);
+    const int h = readInteger(Label13);
+    const testclock::Reading now = testclock::tick({h, m, s});
     writeInteger(Label9, now.seconds);
     writeInteger(Label12, now.minutes);
     writeInteger(Label13, now.hours);

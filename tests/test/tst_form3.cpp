@@ -278,14 +278,35 @@ private slots:
         QCOMPARE(f.clientArea()->width(), 473);
     }
 
+    // The tick reads seconds, minutes and hours in that order and stops at the first bad one.
+    void badCounterTextIsReported_data()
+    {
+        QTest::addColumn<QString>("start"); // h:m:s
+        QTest::addColumn<QString>("message");
+        QTest::newRow("seconds") << "0:0:x"
+                                 << "'x' is not a valid integer value.";
+        QTest::newRow("minutes") << "0:y:0"
+                                 << "'y' is not a valid integer value.";
+        QTest::newRow("hours") << "z:0:0"
+                               << "'z' is not a valid integer value.";
+        QTest::newRow("seconds before hours") << "z:0:x"
+                                              << "'x' is not a valid integer value.";
+        QTest::newRow("minutes before hours") << "z:y:0"
+                                              << "'y' is not a valid integer value.";
+    }
     void badCounterTextIsReported()
     {
+        QFETCH(QString, start);
+        QFETCH(QString, message);
         TForm3 &f = *m_form;
-        f.Label9->setCaption(QStringLiteral("x"));
+        const QStringList hms = start.split(QLatin1Char(':'));
+        f.Label13->setCaption(hms[0]);
+        f.Label12->setCaption(hms[1]);
+        f.Label9->setCaption(hms[2]);
         errors::guard([&] { f.Timer1Timer(); });
-        QCOMPARE(m_isolation.errors().messages, QStringList{"'x' is not a valid integer value."});
+        QCOMPARE(m_isolation.errors().messages, QStringList{message});
         m_isolation.errors().messages.clear();
-        QCOMPARE(clock(f), QStringLiteral("0:0:x"));
+        QCOMPARE(clock(f), start);
     }
 
     void closeAndReopenStartsAgain()
