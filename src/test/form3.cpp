@@ -142,16 +142,24 @@ void TForm3::BitBtn2Click()
 
 void TForm3::BitBtn3Click()
 {
+    const bool hadFocus = focusWidget() == BitBtn3;
     GroupBox1->hide();
     BitBtn3->hide();
     BitBtn1->show();
+    // Hiding the focused toggle would hand the focus on to a question button or "Izlaz", and
+    // the Enter meant to toggle back would grade a question or end the run.
+    if (hadFocus)
+        BitBtn1->setFocus();
 }
 
 void TForm3::BitBtn1Click()
 {
+    const bool hadFocus = focusWidget() == BitBtn1;
     GroupBox1->show();
     BitBtn3->show();
     BitBtn1->hide();
+    if (hadFocus)
+        BitBtn3->setFocus();
 }
 
 void TForm3::Timer1Timer()

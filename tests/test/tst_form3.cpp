@@ -396,6 +396,40 @@ private slots:
         QCOMPARE(f.clientArea()->size(), QSize(473, 425));
     }
 
+    // Enter on the focused "Status" toggles the panel and keeps the focus on the toggle: the
+    // next Enter toggles back and grades nothing.
+    void statusToggleKeepsTheFocus_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::newRow("screen 1") << 1;
+        QTest::newRow("screen 3") << 3;
+        QTest::newRow("screen 10") << 10;
+    }
+    void statusToggleKeepsTheFocus()
+    {
+        QFETCH(int, screen);
+        TForm3 &f = *m_form;
+        f.show();
+        for (int k = 0; k < screen - 1; ++k)
+            f.questionButtons()[k]->click();
+        const QStringList buttons = visibleQuestionButtons(f);
+        const int progress = f.Gauge1->progress();
+        // Only in the active window does hiding the focus widget move the focus on.
+        f.activateWindow();
+        QCoreApplication::processEvents();
+        QVERIFY(f.isActiveWindow());
+        f.BitBtn3->setFocus();
+        pressEnter(f.BitBtn3);
+        QVERIFY(!f.GroupBox1->isVisibleTo(&f));
+        QCOMPARE(f.focusWidget(), f.BitBtn1);
+        pressEnter(f.focusWidget());
+        QVERIFY(f.GroupBox1->isVisibleTo(&f));
+        QCOMPARE(f.focusWidget(), f.BitBtn3);
+        QCOMPARE(visibleQuestionButtons(f), buttons);
+        QCOMPARE(f.Gauge1->progress(), progress);
+        QVERIFY(f.isVisible());
+    }
+
     void escHidesStatusButDoesNotShowIt()
     {
         TForm3 &f = *m_form;
@@ -462,6 +496,10 @@ private slots:
     {
         TForm3 &f = *m_form;
         f.show();
+        // Only in the active window does hiding the focus widget move the focus on.
+        f.activateWindow();
+        QCoreApplication::processEvents();
+        QVERIFY(f.isActiveWindow());
         f.BitBtn3->setFocus();
         pressEnter(f.BitBtn3);
         QVERIFY(!f.GroupBox1->isVisibleTo(&f));
