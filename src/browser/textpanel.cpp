@@ -19,6 +19,8 @@ TextPanel::TextPanel(const QString &initialText, QWidget *parent) : QPlainTextEd
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on to the next control, so the panel is no dead end for the keyboard.
+    setTabChangesFocus(true);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { emit contextMenuAsked(viewport()->mapToGlobal(pos)); });

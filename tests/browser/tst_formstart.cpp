@@ -254,6 +254,111 @@ private slots:
                                           window.Memo1, window.BitBtn1}));
     }
 
+    void titleAndButtons_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("Help") << "BitBtn4"
+                              << "Help" << QRect(0, 208, 57, 31);
+        QTest::newRow("Info") << "BitBtn5"
+                              << "Info" << QRect(64, 208, 57, 31);
+        QTest::newRow("Beleske") << "BitBtn1"
+                                 << "Beleske" << QRect(312, 208, 63, 31);
+        QTest::newRow("Izlaz") << "BitBtnIzlaz"
+                               << "Izlaz" << QRect(384, 208, 60, 31);
+    }
+    // White 12 px captions with a glyph; none is the default button.
+    void titleAndButtons()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QRect, geometry);
+        WorkDir dir;
+        ErrorRecorder recorder;
+        TFormStart window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Varelok"));
+        QCOMPARE(window.Label1->text(), QStringLiteral("Varelok"));
+        QCOMPARE(window.Label1->geometry(), QRect(184, 0, 92, 22));
+        QCOMPARE(window.Label1->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(window.Label1->font().pixelSize(), 19);
+        QVERIFY(window.Label1->font().bold() && window.Label1->font().italic());
+        QCOMPARE(window.Label1->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+        auto *button = window.findChild<QPushButton *>(name);
+        QVERIFY(button);
+        QCOMPARE(button->text(), caption);
+        QCOMPARE(button->geometry(), geometry);
+        QVERIFY(!button->icon().isNull());
+        QVERIFY(!button->isDefault());
+        QCOMPARE(button->font().pixelSize(), 12);
+        QCOMPARE(button->palette().color(QPalette::ButtonText), QColor(Qt::white));
+    }
+
+    void tabKeyWalksTheControls_data()
+    {
+        QTest::addColumn<bool>("notesOpen");
+        QTest::addColumn<QStringList>("forward");
+        QTest::newRow("notes closed")
+            << false << QStringList({"BitBtn4", "BitBtn5", "Memo1", "BitBtn1", "BitBtnIzlaz"});
+        QTest::newRow("notes open")
+            << true
+            << QStringList({"BitBtn4", "BitBtn5", "Memo1", "BitBtn14", "Memo2", "BitBtnIzlaz"});
+    }
+    // Tab and Shift+Tab move the focus out of the text panels instead of typing a tab.
+    void tabKeyWalksTheControls()
+    {
+        QFETCH(bool, notesOpen);
+        QFETCH(QStringList, forward);
+        WorkDir dir;
+        dir.write("Beleske.nuv", "beleske");
+        ErrorRecorder recorder;
+        TFormStart window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        if (notesOpen) {
+            window.BitBtn1->click();
+            window.BitBtnIzlaz->setFocus();
+        }
+        const QString material = window.Memo1->text();
+        const QString notes = window.Memo2->text();
+        QStringList seen;
+        for (qsizetype i = 0; i < forward.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(seen, forward);
+        QStringList back;
+        for (qsizetype i = 0; i < forward.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            back.prepend(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(back, QStringList{"BitBtnIzlaz"} + forward.first(forward.size() - 1));
+        QCOMPARE(window.Memo1->text(), material);
+        QCOMPARE(window.Memo2->text(), notes);
+    }
+
+    void keysRightAfterStartUp_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Enter presses the focused Izlaz") << int(Qt::Key_Return) << true;
+        QTest::newRow("Space presses the focused Izlaz") << int(Qt::Key_Space) << true;
+        QTest::newRow("Esc: there is no cancel button") << int(Qt::Key_Escape) << false;
+    }
+    void keysRightAfterStartUp()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, closes);
+        WorkDir dir;
+        ErrorRecorder recorder;
+        TFormStart window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), window.BitBtnIzlaz);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(window.isVisible(), !closes);
+    }
+
     // The chooser opens with its own last confirmed choice, shared by both panels' commands.
     void materialFontCommand()
     {
