@@ -253,9 +253,11 @@ void TForm3::showEvent(QShowEvent *event)
     if (!m_placed) {
         m_placed = true;
         centreOnScreen(this);
-        Btn1->setFocus();
     }
     errors::guard([this] { FormActivate(); });
+    // Every opening starts as the first, not on "Izlaz" where the last run may have left the
+    // focus: there the first Enter or space would end the new run.
+    Btn1->setFocus();
 }
 
 void TForm3::closeEvent(QCloseEvent *event)

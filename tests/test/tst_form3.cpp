@@ -350,6 +350,45 @@ private slots:
         QVERIFY(f.Text2->text().startsWith(QString::fromUtf8("Tačno: nijedno")));
     }
 
+    // Each opening puts the focus on "Pitanje 2", wherever the last run left it.
+    void reopeningFocusesTheFirstQuestionButton_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("byIzlaz");
+        QTest::newRow("left by Izlaz from the keyboard") << "BitBtn2" << true;
+        QTest::newRow("closed from the answer field") << "Edit1" << false;
+        QTest::newRow("closed from a later question button") << "BitBtn6" << false;
+    }
+    void reopeningFocusesTheFirstQuestionButton()
+    {
+        QFETCH(QString, focus);
+        QFETCH(bool, byIzlaz);
+        TForm3 &f = *m_form;
+        f.show();
+        f.activateWindow();
+        QCoreApplication::processEvents();
+        QVERIFY(f.isActiveWindow());
+        for (int k = 0; k < 3; ++k)
+            f.questionButtons()[k]->click();
+        auto *last = f.findChild<QWidget *>(focus);
+        QVERIFY(last);
+        last->setFocus();
+        if (byIzlaz)
+            pressEnter(last);
+        else
+            f.close();
+        QVERIFY(!f.isVisible());
+
+        f.show();
+        f.activateWindow();
+        QCoreApplication::processEvents();
+        QVERIFY(f.isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), f.Btn1);
+        pressEnter(QApplication::focusWidget());
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.Gauge1->progress(), 5);
+    }
+
     void izlazClosesAndShowsMainWindow()
     {
         TForm3 &f = *m_form;
