@@ -309,6 +309,24 @@ private slots:
         QCOMPARE(clock(f), start);
     }
 
+    // A score that is no number stops the grading after the wrong verdict is set.
+    void badScoreTextStopsTheGrading()
+    {
+        TForm3 &f = *m_form;
+        f.show();
+        answer(f, QString::fromLatin1(questionbank::screens()[0].expected));
+        const QStringList before = shownLines(f);
+        f.Label7->setCaption(QStringLiteral("x"));
+        f.Btn1->click();
+        QCOMPARE(m_isolation.errors().messages, QStringList{"'x' is not a valid integer value."});
+        m_isolation.errors().messages.clear();
+        QCOMPARE(f.Label4->text(), QString::fromUtf8("Nije tačno"));
+        QCOMPARE(f.Label7->text(), QStringLiteral("x"));
+        QCOMPARE(f.Gauge1->progress(), 0);
+        QCOMPARE(shownLines(f), before);
+        QCOMPARE(visibleQuestionButtons(f), QStringList{"Btn1"});
+    }
+
     void closeAndReopenStartsAgain()
     {
         TForm3 &f = *m_form;
