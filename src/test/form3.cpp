@@ -45,6 +45,8 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Window)
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     buildControls();
     wireHandlers();
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->installEventFilter(this);
     errors::guard([this] { FormCreate(); });
 }
 
@@ -266,8 +268,33 @@ void TForm3::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+namespace {
+
+bool isEnter(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+// A held Enter repeats; each repeat would grade one more screen unseen. Only a fresh press
+// counts, on a button as in the answer field.
+bool TForm3::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->isAutoRepeat() && isEnter(key))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TForm3::keyPressEvent(QKeyEvent *event)
 {
+    if (event->isAutoRepeat() && isEnter(event)) {
+        event->accept();
+        return;
+    }
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const bool plain = modifiers == Qt::NoModifier;
     const int key = event->key();

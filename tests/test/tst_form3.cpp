@@ -526,6 +526,32 @@ private slots:
         QCOMPARE(f.focusWidget(), f.Edit1);
     }
 
+    // A held Enter grades one screen, not one per key repeat.
+    void heldEnterGradesOnce_data()
+    {
+        QTest::addColumn<bool>("onButton");
+        QTest::newRow("in the answer field") << false;
+        QTest::newRow("on the focused question button") << true;
+    }
+    void heldEnterGradesOnce()
+    {
+        QFETCH(bool, onButton);
+        TForm3 &f = *m_form;
+        f.show();
+        QWidget *target = onButton ? static_cast<QWidget *>(f.Btn1) : f.Edit1;
+        target->setFocus();
+        pressEnter(target);
+        QCOMPARE(f.Gauge1->progress(), 5);
+        for (int i = 0; i < 3; ++i) {
+            QWidget *focused = QApplication::focusWidget() ? QApplication::focusWidget() : target;
+            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                             true);
+            QApplication::sendEvent(focused, &repeat);
+        }
+        QCOMPARE(f.Gauge1->progress(), 5);
+        QVERIFY(f.BitBtn4->isVisibleTo(&f));
+    }
+
     void enterOnTheLastScreenDoesNothing()
     {
         TForm3 &f = *m_form;
