@@ -418,7 +418,7 @@ private slots:
         QCOMPARE(f.Label7->text(), QStringLiteral("0"));
     }
 
-    // Mend 2: coming back to the window from another one is no new run.
+    // Coming back to the window from another one is no new run.
     void reactivationKeepsTheRun()
     {
         TForm3 &f = *m_form;
@@ -499,7 +499,7 @@ private slots:
         QVERIFY(!f.GroupBox1->isVisibleTo(&f));
     }
 
-    // Mend 1: Enter in the answer field presses the question button, never "Izlaz".
+    // Enter in the answer field presses the question button, never "Izlaz".
     void enterInAnswerFieldGradesTheVisibleQuestion_data()
     {
         QTest::addColumn<int>("screen");
