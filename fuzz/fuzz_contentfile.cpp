@@ -1,20 +1,12 @@
 // Content files: line-break normalisation and decoding of any bytes.
 #include "browser/contentfile.h"
+#include "check.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-
-// Fails the run with the broken property named.
-#define check(ok)                                                                                  \
-    do {                                                                                           \
-        if (!(ok)) {                                                                               \
-            std::fprintf(stderr, "property broken: %s\n", #ok);                                    \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (false)
 
 // Every CR is followed by LF and every LF follows a CR.
 bool onlyCrLf(QByteArrayView bytes)

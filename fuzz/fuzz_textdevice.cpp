@@ -1,6 +1,7 @@
 // The printer text layout with random text, font metrics and page sizes: it always ends,
 // draws nothing outside the page, and draws every character of the text once.
 #include "browser/textdevice.h"
+#include "check.h"
 
 #include <QList>
 #include <QString>
@@ -11,15 +12,6 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 namespace {
-
-// Fails the run with the broken property named.
-#define check(ok)                                                                                  \
-    do {                                                                                           \
-        if (!(ok)) {                                                                               \
-            std::fprintf(stderr, "property broken: %s\n", #ok);                                    \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (false)
 
 // A page whose characters have widths from a small table, so runs of any text can be measured.
 class FakeSurface final : public TextSurface

@@ -70,6 +70,46 @@ class TestInstall : public QObject
     QTemporaryDir m_root;
     QString m_prefix;
 
+    // The environment of a learner with that home, on the offscreen platform.
+    static QProcessEnvironment learner(const QString &home, const QString &dataHome = {})
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home);
+        if (dataHome.isEmpty())
+            env.remove("XDG_DATA_HOME");
+        else
+            env.insert("XDG_DATA_HOME", dataHome);
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        return env;
+    }
+
+    QString installedProgram() const
+    {
+        return QFileInfo(m_prefix + "/libexec/varelok/varelok").canonicalFilePath();
+    }
+
+    // Waits until the launcher has become the installed program, reads where it runs, ends it.
+    Started runUntilStarted(QProcess &launcher)
+    {
+        Started started;
+        [&] {
+            QVERIFY(launcher.waitForStarted());
+            QTRY_COMPARE_WITH_TIMEOUT(inspect(launcher.processId()).exe, installedProgram(), 20000);
+            started = inspect(launcher.processId());
+        }();
+        launcher.kill();
+        launcher.waitForFinished();
+        return started;
+    }
+
+    void expectTextsCopiedTo(const QString &folder)
+    {
+        for (const QString &name : shippedTexts())
+            QVERIFY2(readAll(folder + "/" + name) ==
+                         readAll(m_prefix + "/share/varelok/content/" + name),
+                     qPrintable(name));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -170,27 +210,14 @@ private slots:
         QVERIFY(writeAll(folder + "/Gjed.nuv.partial", "left from a killed copy"));
 
         QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home.path());
-        env.remove("XDG_DATA_HOME");
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        program.setProcessEnvironment(env);
+        program.setProcessEnvironment(learner(home.path()));
         program.setWorkingDirectory(home.path());
         program.start(m_prefix + "/bin/varelok", {});
-        QVERIFY(program.waitForStarted());
-        const QString installedProgram =
-            QFileInfo(m_prefix + "/libexec/varelok/varelok").canonicalFilePath();
-        QTRY_COMPARE_WITH_TIMEOUT(inspect(program.processId()).exe, installedProgram, 20000);
-        const Started started = inspect(program.processId());
-        program.kill();
-        program.waitForFinished();
+        const Started started = runUntilStarted(program);
 
         QCOMPARE(started.cwd, QFileInfo(folder).canonicalFilePath());
         QCOMPARE(readAll(folder + "/Beleske.nuv"), notes);
-        for (const QString &name : shippedTexts())
-            QVERIFY2(readAll(folder + "/" + name) ==
-                         readAll(m_prefix + "/share/varelok/content/" + name),
-                     qPrintable(name));
+        expectTextsCopiedTo(folder);
         QCOMPARE(readAll(folder + "/Gjed.nuv.partial"), QByteArray("left from a killed copy"));
         // No copy is left half-way: only texts, the notes and what was there before.
         const QStringList hidden = QDir(folder).entryList(QDir::Hidden | QDir::Files);
@@ -203,19 +230,9 @@ private slots:
         QTemporaryDir home;
         QTemporaryDir data;
         QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home.path());
-        env.insert("XDG_DATA_HOME", data.path());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        program.setProcessEnvironment(env);
+        program.setProcessEnvironment(learner(home.path(), data.path()));
         program.start(m_prefix + "/bin/varelok", {});
-        QVERIFY(program.waitForStarted());
-        const QString installedProgram =
-            QFileInfo(m_prefix + "/libexec/varelok/varelok").canonicalFilePath();
-        QTRY_COMPARE_WITH_TIMEOUT(inspect(program.processId()).exe, installedProgram, 20000);
-        const Started started = inspect(program.processId());
-        program.kill();
-        program.waitForFinished();
+        const Started started = runUntilStarted(program);
         QCOMPARE(started.cwd, QDir(data.path()).canonicalPath() + "/varelok");
         QVERIFY(QFile::exists(data.filePath("varelok/Start.nuv")));
         QVERIFY(!QFile::exists(home.filePath(".local/share/varelok")));
@@ -225,31 +242,15 @@ private slots:
     void twoLaunchersAtOnce()
     {
         QTemporaryDir home;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home.path());
-        env.remove("XDG_DATA_HOME");
-        env.insert("QT_QPA_PLATFORM", "offscreen");
         QProcess first;
         QProcess second;
         for (QProcess *p : {&first, &second}) {
-            p->setProcessEnvironment(env);
+            p->setProcessEnvironment(learner(home.path()));
             p->start(m_prefix + "/bin/varelok", {});
         }
-        const QString installedProgram =
-            QFileInfo(m_prefix + "/libexec/varelok/varelok").canonicalFilePath();
-        for (QProcess *p : {&first, &second}) {
-            QVERIFY(p->waitForStarted());
-            QTRY_COMPARE_WITH_TIMEOUT(inspect(p->processId()).exe, installedProgram, 20000);
-        }
-        for (QProcess *p : {&first, &second}) {
-            p->kill();
-            p->waitForFinished();
-        }
-        const QString folder = home.filePath(".local/share/varelok");
-        for (const QString &name : shippedTexts())
-            QVERIFY2(readAll(folder + "/" + name) ==
-                         readAll(m_prefix + "/share/varelok/content/" + name),
-                     qPrintable(name));
+        for (QProcess *p : {&first, &second})
+            QVERIFY(!runUntilStarted(*p).exe.isEmpty());
+        expectTextsCopiedTo(home.filePath(".local/share/varelok"));
     }
 
     void debianPackage()

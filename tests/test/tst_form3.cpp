@@ -65,6 +65,15 @@ QString clock(const TForm3 &form)
            form.Label9->text();
 }
 
+// Sets the clock labels from "h:min:s".
+void setClock(TForm3 &form, const QString &hms)
+{
+    const QStringList parts = hms.split(QLatin1Char(':'));
+    form.Label13->setCaption(parts[0]);
+    form.Label12->setCaption(parts[1]);
+    form.Label9->setCaption(parts[2]);
+}
+
 void pressEnter(QWidget *widget, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::keyClick(widget, Qt::Key_Return, modifiers);
@@ -242,10 +251,7 @@ private slots:
         QFETCH(int, ticks);
         QFETCH(QString, end);
         TForm3 &f = *m_form;
-        const QStringList hms = start.split(QLatin1Char(':'));
-        f.Label13->setCaption(hms[0]);
-        f.Label12->setCaption(hms[1]);
-        f.Label9->setCaption(hms[2]);
+        setClock(f, start);
         for (int i = 0; i < ticks; ++i)
             f.Timer1Timer();
         QCOMPARE(clock(f), end);
@@ -299,10 +305,7 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, message);
         TForm3 &f = *m_form;
-        const QStringList hms = start.split(QLatin1Char(':'));
-        f.Label13->setCaption(hms[0]);
-        f.Label12->setCaption(hms[1]);
-        f.Label9->setCaption(hms[2]);
+        setClock(f, start);
         errors::guard([&] { f.Timer1Timer(); });
         QCOMPARE(m_isolation.errors().messages, QStringList{message});
         m_isolation.errors().messages.clear();
