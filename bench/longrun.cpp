@@ -1,11 +1,11 @@
 // A long session in one process: topic after topic in the main window, then the test clock
 // ticking. Prints resident memory at the start and the end.
 // Usage: longrun CONTENT_DIR
-#include "app/errors.h"
+#include "common/errors.h"
 #include "app/windowset.h"
 #include "browser/formstart.h"
 #include "measure.h"
-#include "test/form3.h"
+#include "quiz/form3.h"
 
 #include <QApplication>
 #include <QDir>

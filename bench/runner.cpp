@@ -1,6 +1,6 @@
 // Runs every benchmark against its baseline, side by side in one run, and prints medians.
 // Usage: varelok-bench CONTENT_DIR
-#include "app/errors.h"
+#include "common/errors.h"
 #include "browser/contentfile.h"
 #include "browser/formstart.h"
 #include "browser/textpanel.h"

@@ -1,7 +1,7 @@
 // YU letters: drawing the codes as letters and encoding them back gives the same bytes, for
 // any string of the bytes the question bank is written in.
-#include "test/questionbank.h"
-#include "test/yutext.h"
+#include "quiz/questionbank.h"
+#include "quiz/yutext.h"
 
 #include <QByteArray>
 

@@ -1,5 +1,5 @@
 // Writes the application icon as PNG files: varelok-icon <out dir> <size>...
-#include "app/glyphs.h"
+#include "common/glyphs.h"
 
 #include <QDir>
 #include <QGuiApplication>

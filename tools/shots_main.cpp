@@ -1,7 +1,7 @@
 // Renders the windows in their main states to PNG files: varelok-shots <content dir> <out dir>.
 #include "shots.h"
 
-#include "app/errors.h"
+#include "common/errors.h"
 #include "app/windowset.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "shots.h"
 
-#include "app/errors.h"
+#include "common/errors.h"
 #include "app/windowset.h"
 #include "browser/formstart.h"
 #include "info/aboutbox.h"

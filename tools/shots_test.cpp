@@ -1,9 +1,9 @@
 #include "shots.h"
 
 #include "app/windowset.h"
-#include "test/form3.h"
-#include "test/questionbank.h"
-#include "test/yutext.h"
+#include "quiz/form3.h"
+#include "quiz/questionbank.h"
+#include "quiz/yutext.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #include "app/windowset.h"
 
-#include "app/glyphs.h"
+#include "common/glyphs.h"
 #include "browser/formstart.h"
 #include "info/aboutbox.h"
-#include "test/form3.h"
+#include "quiz/form3.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "browser/contentfile.h"
 
-#include "app/errors.h"
+#include "common/errors.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -1,9 +1,9 @@
 #include "browser/formstart.h"
 
-#include "app/autosize.h"
-#include "app/errors.h"
-#include "app/glyphs.h"
-#include "app/placement.h"
+#include "common/autosize.h"
+#include "common/errors.h"
+#include "common/glyphs.h"
+#include "common/placement.h"
 #include "browser/textpanel.h"
 
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "browser/formstart.h"
 
-#include "app/errors.h"
-#include "app/glyphs.h"
+#include "common/errors.h"
+#include "common/glyphs.h"
 #include "browser/catalog.h"
 
 #include <QHash>

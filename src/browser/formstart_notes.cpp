@@ -1,8 +1,8 @@
 // The notes panel below the button row, and printing either panel.
 #include "browser/formstart.h"
 
-#include "app/errors.h"
-#include "app/glyphs.h"
+#include "common/errors.h"
+#include "common/glyphs.h"
 #include "browser/contentfile.h"
 #include "browser/textpanel.h"
 

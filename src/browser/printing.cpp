@@ -1,6 +1,6 @@
 #include "browser/printing.h"
 
-#include "app/errors.h"
+#include "common/errors.h"
 #include "browser/textdevice.h"
 
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "app/autosize.h"
+#include "common/autosize.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "app/glyphs.h"
+#include "common/glyphs.h"
 
 #include <QApplication>
 #include <QHash>

@@ -1,8 +1,8 @@
 #include "info/aboutbox.h"
 
-#include "app/errors.h"
-#include "app/glyphs.h"
-#include "app/placement.h"
+#include "common/errors.h"
+#include "common/glyphs.h"
+#include "common/placement.h"
 
 #include <QFrame>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "test/autolabel.h"
+#include "quiz/autolabel.h"
 
 #include <QEvent>
 

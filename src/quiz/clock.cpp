@@ -1,4 +1,4 @@
-#include "test/clock.h"
+#include "quiz/clock.h"
 
 namespace testclock {
 

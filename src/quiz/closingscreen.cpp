@@ -1,4 +1,4 @@
-#include "test/closingscreen.h"
+#include "quiz/closingscreen.h"
 
 #include "browser/catalog.h"
 

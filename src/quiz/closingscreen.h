@@ -1,7 +1,7 @@
 #pragma once
 
-#include "test/clock.h"
-#include "test/questionbank.h"
+#include "quiz/clock.h"
+#include "quiz/questionbank.h"
 
 #include <QByteArray>
 

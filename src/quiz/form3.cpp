@@ -1,13 +1,13 @@
-#include "test/form3.h"
+#include "quiz/form3.h"
 
-#include "app/errors.h"
-#include "app/placement.h"
-#include "test/autolabel.h"
-#include "test/clock.h"
-#include "test/gauge.h"
-#include "test/grading.h"
-#include "test/questionbank.h"
-#include "test/yutext.h"
+#include "common/errors.h"
+#include "common/placement.h"
+#include "quiz/autolabel.h"
+#include "quiz/clock.h"
+#include "quiz/gauge.h"
+#include "quiz/grading.h"
+#include "quiz/questionbank.h"
+#include "quiz/yutext.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

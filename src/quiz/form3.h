@@ -1,6 +1,6 @@
 #pragma once
 
-#include "test/closingscreen.h"
+#include "quiz/closingscreen.h"
 
 #include <QWidget>
 

@@ -1,14 +1,14 @@
 // The controls of the test window, at their places.
-#include "test/form3.h"
+#include "quiz/form3.h"
 
-#include "app/autosize.h"
-#include "app/errors.h"
-#include "app/glyphs.h"
-#include "test/autolabel.h"
-#include "test/gauge.h"
-#include "test/questionbank.h"
-#include "test/yutext.h"
-#include "test/yuvalidator.h"
+#include "common/autosize.h"
+#include "common/errors.h"
+#include "common/glyphs.h"
+#include "quiz/autolabel.h"
+#include "quiz/gauge.h"
+#include "quiz/questionbank.h"
+#include "quiz/yutext.h"
+#include "quiz/yuvalidator.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

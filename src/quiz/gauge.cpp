@@ -1,4 +1,4 @@
-#include "test/gauge.h"
+#include "quiz/gauge.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "test/grading.h"
+#include "quiz/grading.h"
 
-#include "test/yutext.h"
+#include "quiz/yutext.h"
 
 namespace grading {
 

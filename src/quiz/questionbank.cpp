@@ -1,4 +1,4 @@
-#include "test/questionbank.h"
+#include "quiz/questionbank.h"
 
 namespace questionbank {
 namespace {

@@ -1,4 +1,4 @@
-#include "test/yutext.h"
+#include "quiz/yutext.h"
 
 namespace yu {
 namespace {

@@ -1,6 +1,6 @@
-#include "test/yuvalidator.h"
+#include "quiz/yuvalidator.h"
 
-#include "test/yutext.h"
+#include "quiz/yutext.h"
 
 YuValidator::YuValidator(QObject *parent) : QValidator(parent) {}
 

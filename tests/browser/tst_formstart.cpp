@@ -6,7 +6,7 @@
 #include "browser/textpanel.h"
 #include "errorrecorder.h"
 #include "info/aboutbox.h"
-#include "test/form3.h"
+#include "quiz/form3.h"
 #include "workdir.h"
 
 #include <QAction>

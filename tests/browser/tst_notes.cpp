@@ -1,5 +1,5 @@
 #include "actions.h"
-#include "app/errors.h"
+#include "common/errors.h"
 #include "browser/contentfile.h"
 #include "browser/formstart.h"
 #include "browser/textpanel.h"

@@ -2,7 +2,7 @@
 #include "browser/formstart.h"
 #include "errorrecorder.h"
 #include "info/aboutbox.h"
-#include "test/form3.h"
+#include "quiz/form3.h"
 #include "workdir.h"
 
 #include <QApplication>

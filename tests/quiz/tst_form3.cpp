@@ -1,12 +1,12 @@
 #include "app/windowset.h"
 #include "browser/formstart.h"
 #include "isolation.h"
-#include "test/autolabel.h"
-#include "test/closingscreen.h"
-#include "test/form3.h"
-#include "test/gauge.h"
-#include "test/questionbank.h"
-#include "test/yutext.h"
+#include "quiz/autolabel.h"
+#include "quiz/closingscreen.h"
+#include "quiz/form3.h"
+#include "quiz/gauge.h"
+#include "quiz/questionbank.h"
+#include "quiz/yutext.h"
 
 #include <QAction>
 #include <QGroupBox>

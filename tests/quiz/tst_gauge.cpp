@@ -1,5 +1,5 @@
 #include "isolation.h"
-#include "test/gauge.h"
+#include "quiz/gauge.h"
 
 #include <QtTest>
 

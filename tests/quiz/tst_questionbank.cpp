@@ -1,9 +1,9 @@
 #include "browser/catalog.h"
 #include "isolation.h"
-#include "test/closingscreen.h"
-#include "test/grading.h"
-#include "test/questionbank.h"
-#include "test/yutext.h"
+#include "quiz/closingscreen.h"
+#include "quiz/grading.h"
+#include "quiz/questionbank.h"
+#include "quiz/yutext.h"
 
 #include <QtTest>
 

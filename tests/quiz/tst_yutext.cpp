@@ -1,6 +1,6 @@
 #include "isolation.h"
-#include "test/yutext.h"
-#include "test/yuvalidator.h"
+#include "quiz/yutext.h"
+#include "quiz/yuvalidator.h"
 
 #include <QtTest>
 

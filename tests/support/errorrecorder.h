@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/errors.h"
+#include "common/errors.h"
 
 #include <QStringList>
 
