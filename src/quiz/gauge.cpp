@@ -1,11 +1,61 @@
 #include "quiz/gauge.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
 #include <algorithm>
 
+namespace {
+
+// What a QProgressBar tells assistive technology: the progress-bar role, the position as its
+// value and the shown percentage as its value text. The learner cannot set it.
+class GaugeAccessible final : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit GaugeAccessible(Gauge *gauge) : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return gauge()->percentText();
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return gauge()->progress(); }
+    void setCurrentValue(const QVariant &) override {}
+    QVariant maximumValue() const override { return gauge()->maxValue(); }
+    QVariant minimumValue() const override { return gauge()->minValue(); }
+    QVariant minimumStepSize() const override { return 0; }
+
+private:
+    Gauge *gauge() const { return static_cast<Gauge *>(widget()); }
+};
+
+QAccessibleInterface *gaugeAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(Gauge::staticMetaObject.className()) && object &&
+        object->isWidgetType())
+        return new GaugeAccessible(static_cast<Gauge *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 Gauge::Gauge(QWidget *parent) : QWidget(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(gaugeAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -16,6 +66,10 @@ void Gauge::setProgress(int value)
         return;
     m_progress = value;
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, m_progress);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 int Gauge::percentDone() const

@@ -57,14 +57,22 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("app uses a window") << "app" << "browser" << true;
-        QTest::newRow("app uses the floor") << "app" << "common" << true;
-        QTest::newRow("window uses the floor") << "quiz" << "common" << true;
-        QTest::newRow("floor uses itself") << "common" << "common" << true;
-        QTest::newRow("floor reaches a window") << "common" << "browser" << false;
-        QTest::newRow("floor reaches the top") << "common" << "app" << false;
-        QTest::newRow("window reaches the top") << "browser" << "app" << false;
-        QTest::newRow("info reaches the top") << "info" << "app" << false;
+        QTest::newRow("app uses a window") << "app"
+                                           << "browser" << true;
+        QTest::newRow("app uses the floor") << "app"
+                                            << "common" << true;
+        QTest::newRow("window uses the floor") << "quiz"
+                                               << "common" << true;
+        QTest::newRow("floor uses itself") << "common"
+                                           << "common" << true;
+        QTest::newRow("floor reaches a window") << "common"
+                                                << "browser" << false;
+        QTest::newRow("floor reaches the top") << "common"
+                                               << "app" << false;
+        QTest::newRow("window reaches the top") << "browser"
+                                                << "app" << false;
+        QTest::newRow("info reaches the top") << "info"
+                                              << "app" << false;
     }
     void rule()
     {
