@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long session in one process: topic after topic in the main window, then the test clock
 // ticking. Prints resident memory at the start and the end.
 // Usage: longrun CONTENT_DIR

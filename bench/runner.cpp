@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs every benchmark against its baseline, side by side in one run, and prints medians.
 // Usage: varelok-bench CONTENT_DIR
 #include "common/errors.h"

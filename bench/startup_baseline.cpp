@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Qt program can do to show the start text: a bare main window with a plain text
 // editor holding it.
 #include "firstpaint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start-up as main() does it, ended once the start text has been painted.
 #include "app/windowset.h"
 #include "browser/formstart.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Content files: line-break normalisation and decoding of any bytes.
 #include "browser/contentfile.h"
 #include "check.h"

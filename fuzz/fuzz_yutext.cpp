@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // YU letters: drawing the codes as letters and encoding them back gives the same bytes, for
 // any string of the bytes the question bank is written in.
 #include "quiz/questionbank.h"

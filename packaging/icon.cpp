@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the application icon as PNG files: varelok-icon <out dir> <size>...
 #include "common/glyphs.h"
 

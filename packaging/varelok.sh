@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts Varelok in the learner's own folder. The program reads its texts from, and writes
 # the notes to, its working directory, and the installed texts are read-only.
 set -eu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the windows in their main states to PNG files: varelok-shots <content dir> <out dir>.
 #include "shots.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notes panel below the button row, and printing either panel.
 #include "browser/formstart.h"
 

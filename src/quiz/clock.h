@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The elapsed-time clock of the test: hours, minutes and seconds, advanced one second a tick.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the test window, at their places.
 #include "quiz/form3.h"
 
