@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/formstart.h"
 
+#include "browser/catalog.h"
+#include "browser/picturemenustyle.h"
 #include "common/errors.h"
 #include "common/glyphs.h"
-#include "browser/catalog.h"
 
 #include <QHash>
 #include <QMenu>
@@ -12,6 +13,9 @@
 void TFormStart::buildMenu()
 {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    auto *menuStyle = new PictureMenuStyle;
+    menuStyle->setParent(menuBar());
+    menuBar()->setStyle(menuStyle);
 
     // The first menu shows only its picture; its text is what a screen reader says.
     QMenu *program = addMenu(nullptr, QStringLiteral("Program"), "N1");

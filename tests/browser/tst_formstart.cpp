@@ -445,6 +445,40 @@ private slots:
         windows.form3()->close();
         QVERIFY(windows.formStart()->isVisible());
     }
+
+    // The picture menu shows its picture, never its hidden caption, closed and open alike.
+    void pictureMenuShowsItsPicture_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::newRow("closed") << false;
+        QTest::newRow("open") << true;
+    }
+    void pictureMenuShowsItsPicture()
+    {
+        QFETCH(bool, open);
+        WorkDir dir;
+        ErrorRecorder recorder;
+        TFormStart window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QMenuBar *bar = window.menuBar();
+        QAction *program = window.findChild<QMenu *>("N1")->menuAction();
+        if (open) {
+            bar->setActiveAction(program);
+            QTRY_VERIFY(program->menu()->isVisible());
+        }
+        const QImage image = bar->grab(bar->actionGeometry(program)).toImage();
+        // The picture's red bookmark stands in the entry; the caption has no red.
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            }
+        QVERIFY2(red >= 3, qPrintable(QStringLiteral("%1 red pixels").arg(red)));
+        QCOMPARE(program->text(), QStringLiteral("Program"));
+        program->menu()->hide();
+    }
 };
 
 QTEST_MAIN(TestFormStart)
