@@ -130,6 +130,9 @@ private slots:
         QTest::newRow("program") << "libexec/varelok/varelok";
         QTest::newRow("desktop entry") << "share/applications/io.varelok.Varelok.desktop";
         QTest::newRow("metainfo") << "share/metainfo/io.varelok.Varelok.metainfo.xml";
+        QTest::newRow("copyright") << "share/doc/varelok/copyright";
+        QTest::newRow("changelog") << "share/doc/varelok/changelog.gz";
+        QTest::newRow("manual page") << "share/man/man1/varelok.1.gz";
         for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
             const QString icon =
                 QStringLiteral("share/icons/hicolor/%1x%1/apps/varelok.png").arg(size);
@@ -146,6 +149,44 @@ private slots:
         QVERIFY(info.size() > 0);
         if (path.startsWith("bin/") || path.startsWith("libexec/"))
             QVERIFY(info.isExecutable());
+    }
+
+    // Both licences, each by the paths it covers, in Debian's machine-readable form.
+    void copyrightNamesBothLicences()
+    {
+        const QString text = QString::fromUtf8(readAll(m_prefix + "/share/doc/varelok/copyright"));
+        QVERIFY(text.startsWith(
+            "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+        QVERIFY(
+            text.contains("Files: *\nCopyright: 2026 the Varelok developers\nLicense: GPL-3.0+\n"));
+        QVERIFY(text.contains("Files: content/*\nCopyright: 2026 the Varelok developers\n"
+                              "License: CC-BY-SA-4.0\n"));
+        QVERIFY(text.contains("\nLicense: GPL-3.0+\n This program is free software"));
+        QVERIFY(text.contains("\nLicense: CC-BY-SA-4.0\n The study texts"));
+    }
+
+    // The installed manual page reads: man formats it without a warning, and it names the
+    // learner's folder and how to remove it.
+    void manualPageReads()
+    {
+        if (QStandardPaths::findExecutable("man").isEmpty())
+            QSKIP("man is not installed");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("MANWIDTH", "80");
+        env.insert("LC_ALL", "C.UTF-8");
+        QProcess man;
+        man.setProcessEnvironment(env);
+        man.start("man", {"--warnings", "-l", m_prefix + "/share/man/man1/varelok.1.gz"});
+        QVERIFY(man.waitForFinished(60000));
+        QCOMPARE(man.exitCode(), 0);
+        const QString warnings = QString::fromUtf8(man.readAllStandardError());
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
+        const QString page = QString::fromUtf8(man.readAllStandardOutput());
+        QVERIFY(page.contains("varelok - study aid for Serbian school grammar and literature"));
+        QVERIFY(page.contains("Varelok 1.0.0"));
+        QVERIFY(page.contains("~/.local/share/varelok/"));
+        QVERIFY(page.contains("Beleske.nuv"));
+        QVERIFY(page.contains("REMOVING THE LEARNER'S DATA"));
     }
 
     void iconsHaveTheirSizes()
@@ -273,11 +314,14 @@ private slots:
             QVERIFY2(depends.contains(QLatin1String(needed)), qPrintable(depends));
 
         const QString files = QString::fromUtf8(run("dpkg-deb", {"-c", deb}));
-        for (const char *path : {"./usr/bin/varelok", "./usr/libexec/varelok/varelok",
-                                 "./usr/share/varelok/content/Start.nuv",
-                                 "./usr/share/applications/io.varelok.Varelok.desktop",
-                                 "./usr/share/metainfo/io.varelok.Varelok.metainfo.xml",
-                                 "./usr/share/icons/hicolor/48x48/apps/varelok.png"})
+        for (const char *path :
+             {"./usr/bin/varelok", "./usr/libexec/varelok/varelok",
+              "./usr/share/varelok/content/Start.nuv",
+              "./usr/share/applications/io.varelok.Varelok.desktop",
+              "./usr/share/metainfo/io.varelok.Varelok.metainfo.xml",
+              "./usr/share/icons/hicolor/48x48/apps/varelok.png",
+              "./usr/share/doc/varelok/copyright", "./usr/share/doc/varelok/changelog.gz",
+              "./usr/share/man/man1/varelok.1.gz"})
             QVERIFY2(files.contains(QLatin1String(path)), path);
         QVERIFY(!files.contains("Beleske.nuv"));
         QVERIFY(!files.contains("varelok-shots"));
