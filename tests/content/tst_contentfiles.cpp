@@ -4,9 +4,53 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 #include <QTest>
+
+namespace {
+
+// The first typographic fault on one line of a study text, or an empty string. Serbian quotes
+// open with „ and close with “ on the same line (‚…‘ nests inside); a range of years takes an
+// en dash.
+QString typographyFault(const QString &line)
+{
+    if (line.contains(u'"'))
+        return QStringLiteral("straight double quote");
+    if (line.contains(u'\u201D'))
+        return QStringLiteral("” instead of “");
+    bool open = false;
+    for (const QChar c : line) {
+        if (c == u'\u201E') {
+            if (open)
+                return QStringLiteral("„ opened again before “");
+            open = true;
+        } else if (c == u'\u201C') {
+            if (!open)
+                return QStringLiteral("“ without „");
+            open = false;
+        }
+    }
+    if (open)
+        return QStringLiteral("„ not closed on its line");
+    static const QRegularExpression hyphenRange(QStringLiteral("\\d-\\d"));
+    if (line.contains(hyphenRange))
+        return QStringLiteral("hyphen in a range of numbers (needs an en dash)");
+    return {};
+}
+
+QString readText(const QString &name)
+{
+    QFile file(QDir(VARELOK_CONTENT_DIR).filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+using namespace Qt::StringLiterals;
 
 class TestContentFiles : public QObject
 {
@@ -44,6 +88,44 @@ private slots:
         const QString text = utf8.decode(bytes);
         QVERIFY2(!utf8.hasError(), "not valid UTF-8");
         QVERIFY2(!text.contains(QChar::ReplacementCharacter), "holds replacement characters");
+    }
+
+    void typographyFault_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("faulty");
+        QTest::newRow("Serbian quotes") << u"Pesma „Mila“ i „Đulići“."_s << false;
+        QTest::newRow("inner quotes") << u"On reče: „Pročitaj ‚Vođu‘ do kraja.“"_s << false;
+        QTest::newRow("en dash range") << u"Prvi srpski ustanak (1804–1813)."_s << false;
+        QTest::newRow("straight quotes") << u"pesma \"Mila\""_s << true;
+        QTest::newRow("closing ”") << u"pesma „Mila”"_s << true;
+        QTest::newRow("unclosed „") << u"„Idi, sestro, na bijelu kulu;"_s << true;
+        QTest::newRow("stray “") << u"da mi care pokloni Kruševac.“"_s << true;
+        QTest::newRow("„ twice") << u"„Mila „Ana“"_s << true;
+        QTest::newRow("hyphen range") << u"Prvi srpski ustanak (1804-1813)."_s << true;
+    }
+    // The check below flags each kind of fault and passes correct lines.
+    void typographyFault()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, faulty);
+        QCOMPARE(!::typographyFault(line).isEmpty(), faulty);
+    }
+
+    void typography_data() { shipped_data(); }
+    // Every line of every shipped text uses Serbian quotation marks, closes each „ on its line and
+    // writes ranges of years with an en dash.
+    void typography()
+    {
+        QFETCH(QString, name);
+        const QString text = readText(name);
+        QVERIFY2(!text.isEmpty(), qPrintable(name + " could not be read"));
+        const QStringList lines = text.split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QString fault = ::typographyFault(lines.at(i));
+            QVERIFY2(fault.isEmpty(),
+                     qPrintable(u"%1:%2: %3: %4"_s.arg(name).arg(i + 1).arg(fault, lines.at(i))));
+        }
     }
 };
 
