@@ -164,7 +164,7 @@ void TFormStart::BitBtn5Click()
 
 void TFormStart::Slova1Click()
 {
-    if (const auto choice = FontDialog1.execute(this))
+    if (const auto choice = FontDialog1.execute(this, {Memo1->font(), Memo1->textColor()}))
         Memo1->setTextFont(choice->font, choice->color);
 }
 

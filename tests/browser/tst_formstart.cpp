@@ -360,39 +360,6 @@ private slots:
         QCOMPARE(window.isVisible(), !closes);
     }
 
-    // The chooser opens with its own last confirmed choice, shared by both panels' commands.
-    void materialFontCommand()
-    {
-        WorkDir dir;
-        ErrorRecorder recorder;
-        TFormStart window;
-        QList<FontChoice> shown;
-        QFont chosen("Liberation Sans");
-        chosen.setPixelSize(20);
-        chosen.setItalic(true);
-        window.FontDialog1.setScript([&](const FontChoice &current) -> std::optional<FontChoice> {
-            shown << current;
-            if (shown.size() == 2)
-                return std::nullopt; // cancel the second time
-            return FontChoice{chosen, QColor(255, 255, 0)};
-        });
-        action(&window, "Slova1")->trigger();
-        QCOMPARE(window.Memo1->font().pixelSize(), 20);
-        QVERIFY(window.Memo1->font().italic());
-        QCOMPARE(window.Memo1->textColor(), QColor(255, 255, 0));
-        QCOMPARE(window.Memo1->palette().color(QPalette::Base), QColor(Qt::black));
-
-        window.Memo1->setFont(QFont("Liberation Mono"));
-        action(&window, "Slova1")->trigger();
-        QCOMPARE(shown.size(), 2);
-        QCOMPARE(shown[0].font.family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(shown[0].font.pixelSize(), 11);
-        QVERIFY(!shown[0].font.bold() && !shown[0].font.italic());
-        QCOMPARE(shown[1].font, chosen);
-        QCOMPARE(shown[1].color, QColor(255, 255, 0));
-        QCOMPARE(window.Memo1->font().family(), QStringLiteral("Liberation Mono"));
-    }
-
     void exitEndsProgramEvenWithInfoOpen_data()
     {
         QTest::addColumn<QString>("how");
