@@ -103,6 +103,7 @@ void TFormStart::buildControls()
         button->setAutoDefault(true);
 
     errors::connectHandler(BitBtnIzlaz, &QPushButton::clicked, this, &TFormStart::BitBtnIzlazClick);
+    errors::connectHandler(BitBtn4, &QPushButton::clicked, this, &TFormStart::BitBtn4Click);
     errors::connectHandler(BitBtn5, &QPushButton::clicked, this, &TFormStart::BitBtn5Click);
     errors::connectHandler(BitBtn1, &QPushButton::clicked, this, &TFormStart::BitBtn1Click);
 
@@ -151,6 +152,11 @@ void TFormStart::showTopic(const QString &fileName)
 void TFormStart::BitBtnIzlazClick()
 {
     close();
+}
+
+void TFormStart::BitBtn4Click()
+{
+    showTopic(QStringLiteral("Start.nuv"));
 }
 
 void TFormStart::BitBtn5Click()
