@@ -7,7 +7,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 
 const std::vector<FontChooser::NamedColor> &FontChooser::standardColors()
@@ -73,6 +75,19 @@ std::optional<FontChoice> FontChooser::runDialog(QWidget *parent, const FontChoi
         const int row = grid->rowCount();
         grid->addWidget(label, row, 0);
         grid->addWidget(colorBox, row, 1, 1, -1);
+    }
+
+    // The sample shows the text as the panel will: in the chosen colour on black.
+    if (auto *sample = dialog.findChild<QLineEdit *>(QStringLiteral("qt_fontDialog_sampleEdit"))) {
+        auto paint = [sample](const QColor &color) {
+            QPalette pal = sample->palette();
+            pal.setColor(QPalette::Base, Qt::black);
+            pal.setColor(QPalette::Text, color);
+            sample->setPalette(pal);
+        };
+        paint(current);
+        QObject::connect(colorBox, &QComboBox::currentIndexChanged, sample,
+                         [colorBox, paint] { paint(colorBox->currentData().value<QColor>()); });
     }
 
     const int openedColor = selected;

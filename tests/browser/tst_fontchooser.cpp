@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 #include <QtTest>
@@ -160,6 +161,14 @@ private slots:
             QVERIFY(colors);
             QCOMPARE(colors->currentData().value<QColor>(), QColor(0, 255, 0));
             QCOMPARE(colors->currentText(), QStringLiteral("Lime"));
+            // The sample previews the panel: lime on black, and follows the colour chosen.
+            auto *sample = dialog.findChild<QLineEdit *>("qt_fontDialog_sampleEdit");
+            QVERIFY(sample);
+            QCOMPARE(sample->palette().color(QPalette::Text), QColor(0, 255, 0));
+            QCOMPARE(sample->palette().color(QPalette::Base), QColor(Qt::black));
+            colors->setCurrentIndex(colors->findText(QStringLiteral("Aqua")));
+            QCOMPARE(sample->palette().color(QPalette::Text), QColor(0, 255, 255));
+            colors->setCurrentIndex(colors->findText(QStringLiteral("Lime")));
             dialog.accept();
         });
         QCOMPARE(p->font(), before);
