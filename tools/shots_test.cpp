@@ -9,11 +9,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <chrono>
+
 namespace shots {
 
 void testWindowShots(WindowSet &windows)
 {
     TForm3 *test = windows.form3();
+    // The pictures show a run of a fixed length, whatever time rendering them takes.
+    std::chrono::milliseconds now{0};
+    test->setClockSource([&now] { return now; });
     test->show();
     save(QStringLiteral("test-screen1"), {test});
 
@@ -27,8 +32,8 @@ void testWindowShots(WindowSet &windows)
         if (k == 0)
             save(QStringLiteral("test-screen2"), {test}); // the lj code in "zemqe"
     }
-    for (int i = 0; i < 83; ++i)
-        test->Timer1Timer();
+    now += std::chrono::seconds(83);
+    test->Timer1Timer();
     save(QStringLiteral("test-screen5"), {test});
 
     // The rest: screen 5 right by the answer kept from screen 4, the others left wrong.

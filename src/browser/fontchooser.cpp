@@ -1,22 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/fontchooser.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
-
-FontChooser::FontChooser()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    m_current = {font, QApplication::palette().color(QPalette::WindowText)};
-}
 
 const std::vector<FontChooser::NamedColor> &FontChooser::standardColors()
 {
@@ -33,35 +27,39 @@ const std::vector<FontChooser::NamedColor> &FontChooser::standardColors()
     return colors;
 }
 
-std::optional<FontChoice> FontChooser::execute(QWidget *parent)
+std::optional<FontChoice> FontChooser::execute(QWidget *parent, const FontChoice &panel)
 {
-    std::optional<FontChoice> choice = m_script ? m_script(m_current) : runDialog(parent);
-    if (choice)
-        m_current = *choice;
-    return choice;
+    return m_script ? m_script(panel) : runDialog(parent, panel);
 }
 
-std::optional<FontChoice> FontChooser::runDialog(QWidget *parent) const
+std::optional<FontChoice> FontChooser::runDialog(QWidget *parent, const FontChoice &panel) const
 {
-    QFontDialog dialog(m_current.font, parent);
+    // The dialog lists installed faces only: show the one that draws the panel, not a name
+    // the system stands another face in for.
+    QFont shown = panel.font;
+    shown.setFamily(QFontInfo(panel.font).family());
+    QFontDialog dialog(shown, parent);
     dialog.setOption(QFontDialog::DontUseNativeDialog);
+    // What the dialog makes of the panel's font: sizes in points, its own style names.
+    const QFont opened = dialog.currentFont();
 
     auto *colorBox = new QComboBox;
     colorBox->setAccessibleName(QStringLiteral("Color"));
     int selected = -1;
+    const QColor &current = panel.color;
     for (const NamedColor &named : standardColors()) {
         QPixmap swatch(16, 12);
         swatch.fill(named.color);
         QPainter(&swatch).drawRect(0, 0, 15, 11);
         colorBox->addItem(QIcon(swatch), QString::fromLatin1(named.name), named.color);
-        if (named.color.rgb() == m_current.color.rgb())
+        if (named.color.rgb() == current.rgb())
             selected = colorBox->count() - 1;
     }
     if (selected < 0) {
-        // A colour outside the 16, such as the desktop's window-text colour: offer it as well.
+        // A colour outside the 16: offer the panel's own as well.
         QPixmap swatch(16, 12);
-        swatch.fill(m_current.color);
-        colorBox->insertItem(0, QIcon(swatch), QStringLiteral("Window text"), m_current.color);
+        swatch.fill(current);
+        colorBox->insertItem(0, QIcon(swatch), QStringLiteral("Current"), current);
         selected = 0;
     }
     colorBox->setCurrentIndex(selected);
@@ -79,7 +77,26 @@ std::optional<FontChoice> FontChooser::runDialog(QWidget *parent) const
         grid->addWidget(colorBox, row, 1, 1, -1);
     }
 
+    // The sample shows the text as the panel will: in the chosen colour on black.
+    if (auto *sample = dialog.findChild<QLineEdit *>(QStringLiteral("qt_fontDialog_sampleEdit"))) {
+        auto paint = [sample](const QColor &color) {
+            QPalette pal = sample->palette();
+            pal.setColor(QPalette::Base, Qt::black);
+            pal.setColor(QPalette::Text, color);
+            sample->setPalette(pal);
+        };
+        paint(current);
+        QObject::connect(colorBox, &QComboBox::currentIndexChanged, sample,
+                         [colorBox, paint] { paint(colorBox->currentData().value<QColor>()); });
+    }
+
+    const int openedColor = selected;
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return FontChoice{dialog.selectedFont(), colorBox->currentData().value<QColor>()};
+    const QColor color = colorBox->currentData().value<QColor>();
+    // Confirmed as opened: the panel keeps its exact font, not the dialog's rounding of it.
+    if (dialog.selectedFont() == opened && colorBox->currentIndex() == openedColor)
+        return panel;
+    const QFont chosen = dialog.selectedFont() == opened ? panel.font : dialog.selectedFont();
+    return FontChoice{chosen, color};
 }

@@ -17,20 +17,17 @@ struct FontChoice
 };
 
 // The one font chooser of the main window: Qt's font dialog with a colour choice added (the
-// 16 standard colours). It opens with its own last confirmed choice, whichever panel that was
-// for, never with a panel's current font.
+// 16 standard colours). It opens on the font of the panel it is run for, so that confirming
+// it unchanged leaves the panel as it was.
 class FontChooser final
 {
 public:
-    FontChooser();
+    // Runs the dialog on the panel's font and colour. On confirm returns the choice (the
+    // panel's own font, untouched, when nothing was changed); on cancel returns nothing.
+    std::optional<FontChoice> execute(QWidget *parent, const FontChoice &panel);
 
-    const FontChoice &current() const { return m_current; }
-
-    // Runs the dialog. On confirm stores and returns the choice; on cancel returns nothing.
-    std::optional<FontChoice> execute(QWidget *parent);
-
-    // Tests answer the dialog in advance: the function gets the choice the dialog would open
-    // with and returns the confirmed choice, or nothing to cancel.
+    // Tests answer the dialog in advance: the function gets the choice the dialog opens with
+    // and returns the confirmed choice, or nothing to cancel.
     using Script = std::function<std::optional<FontChoice>(const FontChoice &shown)>;
     void setScript(Script script) { m_script = std::move(script); }
 
@@ -43,8 +40,7 @@ public:
     static const std::vector<NamedColor> &standardColors();
 
 private:
-    std::optional<FontChoice> runDialog(QWidget *parent) const;
+    std::optional<FontChoice> runDialog(QWidget *parent, const FontChoice &panel) const;
 
-    FontChoice m_current;
     Script m_script;
 };

@@ -103,6 +103,7 @@ void TFormStart::buildControls()
         button->setAutoDefault(true);
 
     errors::connectHandler(BitBtnIzlaz, &QPushButton::clicked, this, &TFormStart::BitBtnIzlazClick);
+    errors::connectHandler(BitBtn4, &QPushButton::clicked, this, &TFormStart::BitBtn4Click);
     errors::connectHandler(BitBtn5, &QPushButton::clicked, this, &TFormStart::BitBtn5Click);
     errors::connectHandler(BitBtn1, &QPushButton::clicked, this, &TFormStart::BitBtn1Click);
 
@@ -153,6 +154,11 @@ void TFormStart::BitBtnIzlazClick()
     close();
 }
 
+void TFormStart::BitBtn4Click()
+{
+    showTopic(QStringLiteral("Start.nuv"));
+}
+
 void TFormStart::BitBtn5Click()
 {
     if (!m_aboutBox)
@@ -164,7 +170,7 @@ void TFormStart::BitBtn5Click()
 
 void TFormStart::Slova1Click()
 {
-    if (const auto choice = FontDialog1.execute(this))
+    if (const auto choice = FontDialog1.execute(this, {Memo1->font(), Memo1->textColor()}))
         Memo1->setTextFont(choice->font, choice->color);
 }
 

@@ -35,6 +35,7 @@ public:
     // Handlers, named after their control and event.
     void FormCreate();
     void BitBtnIzlazClick();
+    void BitBtn4Click(); // "Help", and "Uputstvo" under "&Pomoc": the how-to text
     void BitBtn5Click();
     void Slova1Click();
     void Jul19901Click();

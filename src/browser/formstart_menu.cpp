@@ -58,5 +58,7 @@ void TFormStart::buildMenu()
     QAction *july = addAction(test, QStringLiteral("Jul 1990"), "Jul19901");
     errors::connectHandler(july, &QAction::triggered, this, &TFormStart::Jul19901Click);
 
-    addMenu(nullptr, QStringLiteral("&Pomoc"), "Pomoc1");
+    QMenu *help = addMenu(nullptr, QStringLiteral("&Pomoc"), "Pomoc1");
+    QAction *guide = addAction(help, QStringLiteral("Uputstvo"), "Uputstvo1");
+    errors::connectHandler(guide, &QAction::triggered, this, &TFormStart::BitBtn4Click);
 }

@@ -97,7 +97,7 @@ void TFormStart::Sacuvaj1Click()
 
 void TFormStart::Slovabeleski1Click()
 {
-    if (const auto choice = FontDialog1.execute(this))
+    if (const auto choice = FontDialog1.execute(this, {Memo2->font(), Memo2->textColor()}))
         Memo2->setTextFont(choice->font, choice->color);
 }
 

@@ -8,6 +8,7 @@
 #include "quiz/gauge.h"
 #include "quiz/grading.h"
 #include "quiz/questionbank.h"
+#include "quiz/underline.h"
 #include "quiz/yutext.h"
 
 #include <QAbstractButton>
@@ -53,6 +54,11 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Window)
 
 TForm3::~TForm3() = default;
 
+void TForm3::setClockSource(testclock::RunClock::Source source)
+{
+    m_clock = testclock::RunClock(std::move(source));
+}
+
 std::array<AutoLabel *, questionbank::LineCount> TForm3::lines() const
 {
     return {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8};
@@ -71,6 +77,8 @@ void TForm3::FormCreate()
 
 void TForm3::FormActivate()
 {
+    // The time is the clock's; the timer only brings the labels up to date.
+    m_clock.start();
     Timer1->start();
     Edit1->clear();
     putUpScreen(questionbank::screens()[0].lines);
@@ -86,6 +94,7 @@ void TForm3::FormClose()
     if (m_formStart)
         m_formStart->setVisible(true);
     Timer1->stop();
+    m_clock.stop();
     writeInteger(Label9, 0);
     writeInteger(Label12, 0);
     writeInteger(Label13, 0);
@@ -171,7 +180,7 @@ void TForm3::Timer1Timer()
     const int s = readInteger(Label9);
     const int m = readInteger(Label12);
     const int h = readInteger(Label13);
-    const testclock::Reading now = testclock::tick({h, m, s});
+    const testclock::Reading now = testclock::advance({h, m, s}, m_clock.takeSeconds());
     writeInteger(Label9, now.seconds);
     writeInteger(Label12, now.minutes);
     writeInteger(Label13, now.hours);
@@ -193,25 +202,28 @@ void TForm3::grade(int index)
     Gauge1->addProgress(5);
 
     const int next = index + 1;
-    if (next < questionbank::GradedScreens)
+    if (next < questionbank::GradedScreens) {
         putUpScreen(bank[next].lines);
-    else
+    } else {
+        // The run ends with its last answer: the status clock stops at the time the closing
+        // screen tells.
+        Timer1Timer();
+        Timer1->stop();
+        m_clock.stop();
         putUpClosingScreen();
+    }
 
     const auto buttons = questionButtons();
-    QPushButton *pressed = buttons[index];
-    QPushButton *following = next < questionbank::GradedScreens ? buttons[next] : nullptr;
-    const bool hadFocus = focusWidget() == pressed;
-    pressed->hide();
-    if (following)
-        following->show();
-    // Hiding the focused button would hand the focus on to "Izlaz"; Enter there ends the run.
-    if (hadFocus) {
-        if (following)
-            following->setFocus();
-        else
-            Edit1->setFocus();
-    }
+    buttons[index]->hide();
+    if (next < questionbank::GradedScreens)
+        buttons[next]->show();
+    focusAnswer();
+}
+
+void TForm3::focusAnswer()
+{
+    Edit1->setFocus();
+    Edit1->selectAll();
 }
 
 void TForm3::putUpScreen(const std::array<const char *, questionbank::LineCount> &texts)
@@ -220,6 +232,12 @@ void TForm3::putUpScreen(const std::array<const char *, questionbank::LineCount>
     for (int i = 0; i < questionbank::LineCount; ++i)
         if (texts[i])
             labels[i]->setCaption(yu::draw(texts[i]));
+    // An underline is fitted to the line above as that line is drawn.
+    for (int i = 1; i < questionbank::LineCount; ++i)
+        if (texts[i] && texts[i - 1])
+            if (const auto span = underline::parse(texts[i]))
+                labels[i]->setCaption(
+                    underline::drawUnder(texts[i - 1], *span, labels[i]->fontMetrics(), yu::draw));
 }
 
 void TForm3::putUpClosingScreen()
@@ -258,9 +276,9 @@ void TForm3::showEvent(QShowEvent *event)
         centreOnScreen(this);
     }
     errors::guard([this] { FormActivate(); });
-    // Every opening starts as the first, not on "Izlaz" where the last run may have left the
-    // focus: there the first Enter or space would end the new run.
-    Btn1->setFocus();
+    // Every opening starts in the answer field, not on "Izlaz" where the last run may have left
+    // the focus: there the first Enter or space would end the new run.
+    focusAnswer();
 }
 
 void TForm3::closeEvent(QCloseEvent *event)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "quiz/clock.h"
 #include "quiz/closingscreen.h"
 
 #include <QWidget>
@@ -28,6 +29,8 @@ public:
     ~TForm3() override;
 
     void setMainWindow(QWidget *formStart) { m_formStart = formStart; }
+    // Where the run's time comes from; tests hand in a clock they move themselves.
+    void setClockSource(testclock::RunClock::Source source);
 
     // Handlers, named after their control and event.
     void FormCreate();
@@ -107,10 +110,13 @@ private:
     void putUpClosingScreen();
     void restoreQuestionButtons();
     QPushButton *visibleQuestionButton() const;
+    // The next answer is typed at once; Enter takes the one left there.
+    void focusAnswer();
 
     QWidget *m_formStart = nullptr;
     QWidget *m_client = nullptr;
     AutoSize *m_autoSize = nullptr;
+    testclock::RunClock m_clock;
     closingscreen::Results m_results{}; // per screen of this opening, for the closing screen
     bool m_placed = false;
 };

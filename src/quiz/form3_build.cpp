@@ -109,6 +109,8 @@ void TForm3::buildControls()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
+    // Never early, so each refresh finds the next whole second already passed.
+    Timer1->setTimerType(Qt::PreciseTimer);
 
     setTabOrder(Btn1, BitBtn2);
     setTabOrder(BitBtn2, Edit1);

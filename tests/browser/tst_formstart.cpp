@@ -183,9 +183,50 @@ private slots:
             if (!a->menu() && !a->isSeparator() && !a->objectName().isEmpty())
                 ++leaves;
         QCOMPARE(leaves, 66);
-        QVERIFY(window.findChild<QMenu *>("Pomoc1")->actions().isEmpty());
+        QStringList help;
+        for (QAction *a : window.findChild<QMenu *>("Pomoc1")->actions())
+            help << a->objectName() + QLatin1Char(' ') + a->text();
+        QCOMPARE(help, QStringList{"Uputstvo1 Uputstvo"});
         for (QAction *a : window.findChildren<QAction *>())
             QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
+    }
+
+    // "Help" and "Uputstvo" bring back the how-to text over a topic and its edits; without
+    // the file they report it and keep the panel's text.
+    void helpShowsTheStartText_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("startThere");
+        QTest::newRow("Help button") << "button" << true;
+        QTest::newRow("Pomoc > Uputstvo") << "menu" << true;
+        QTest::newRow("Help button, no start text") << "button" << false;
+        QTest::newRow("Pomoc > Uputstvo, no start text") << "menu" << false;
+    }
+    void helpShowsTheStartText()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, startThere);
+        WorkDir dir;
+        dir.write("Start.nuv", "Kako se koristi\nprogram");
+        dir.write("Gjed.nuv", "Govorne jedinice");
+        ErrorRecorder recorder;
+        TFormStart window;
+        action(&window, "Govornejedinice1")->trigger();
+        window.Memo1->appendPlainText(QStringLiteral("dopisano"));
+        const QString before = memoText(window);
+        if (!startThere)
+            QVERIFY(QFile::remove(dir.path() + QStringLiteral("/Start.nuv")));
+        if (how == "button")
+            QTest::mouseClick(window.BitBtn4, Qt::LeftButton);
+        else
+            action(&window, "Uputstvo1")->trigger();
+        if (startThere) {
+            QCOMPARE(memoText(window), QStringLiteral("Kako se koristi\r\nprogram"));
+            QVERIFY(recorder.messages.isEmpty());
+        } else {
+            QCOMPARE(memoText(window), before);
+            QCOMPARE(recorder.messages, QStringList{"Cannot open file Start.nuv."});
+        }
     }
 
     void missingTopicKeepsPanelText()
@@ -358,39 +399,6 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window.BitBtnIzlaz);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QCOMPARE(window.isVisible(), !closes);
-    }
-
-    // The chooser opens with its own last confirmed choice, shared by both panels' commands.
-    void materialFontCommand()
-    {
-        WorkDir dir;
-        ErrorRecorder recorder;
-        TFormStart window;
-        QList<FontChoice> shown;
-        QFont chosen("Liberation Sans");
-        chosen.setPixelSize(20);
-        chosen.setItalic(true);
-        window.FontDialog1.setScript([&](const FontChoice &current) -> std::optional<FontChoice> {
-            shown << current;
-            if (shown.size() == 2)
-                return std::nullopt; // cancel the second time
-            return FontChoice{chosen, QColor(255, 255, 0)};
-        });
-        action(&window, "Slova1")->trigger();
-        QCOMPARE(window.Memo1->font().pixelSize(), 20);
-        QVERIFY(window.Memo1->font().italic());
-        QCOMPARE(window.Memo1->textColor(), QColor(255, 255, 0));
-        QCOMPARE(window.Memo1->palette().color(QPalette::Base), QColor(Qt::black));
-
-        window.Memo1->setFont(QFont("Liberation Mono"));
-        action(&window, "Slova1")->trigger();
-        QCOMPARE(shown.size(), 2);
-        QCOMPARE(shown[0].font.family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(shown[0].font.pixelSize(), 11);
-        QVERIFY(!shown[0].font.bold() && !shown[0].font.italic());
-        QCOMPARE(shown[1].font, chosen);
-        QCOMPARE(shown[1].color, QColor(255, 255, 0));
-        QCOMPARE(window.Memo1->font().family(), QStringLiteral("Liberation Mono"));
     }
 
     void exitEndsProgramEvenWithInfoOpen_data()

@@ -247,45 +247,6 @@ private slots:
                                     : QStringList({"Beleske.nuv", "Start.nuv"}));
     }
 
-    // Both font commands share one chooser: the notes command opens with what the material
-    // command confirmed, and only the notes panel takes the new font.
-    void notesFontCommand()
-    {
-        WorkDir dir;
-        ErrorRecorder recorder;
-        TFormStart window;
-        QList<FontChoice> shown;
-        QFont first("Liberation Sans");
-        first.setPixelSize(18);
-        QFont second("Liberation Mono");
-        second.setPixelSize(15);
-        second.setItalic(true);
-        window.FontDialog1.setScript([&](const FontChoice &current) -> std::optional<FontChoice> {
-            shown << current;
-            if (shown.size() == 1)
-                return FontChoice{first, QColor(255, 255, 0)};
-            if (shown.size() == 2)
-                return FontChoice{second, QColor(0, 255, 255)};
-            return std::nullopt;
-        });
-        action(&window, "Slova1")->trigger();
-        const QFont materialFont = window.Memo1->font();
-        action(&window, "Slovabeleski1")->trigger();
-        QCOMPARE(shown.size(), 2);
-        QCOMPARE(shown[1].font, first);
-        QCOMPARE(shown[1].color, QColor(255, 255, 0));
-        QCOMPARE(window.Memo2->font().family(), second.family());
-        QCOMPARE(window.Memo2->font().pixelSize(), 15);
-        QVERIFY(window.Memo2->font().italic());
-        QCOMPARE(window.Memo2->textColor(), QColor(0, 255, 255));
-        QCOMPARE(window.Memo2->palette().color(QPalette::Base), QColor(Qt::black));
-        QCOMPARE(window.Memo1->font(), materialFont);
-
-        action(&window, "Slovabeleski1")->trigger(); // cancelled
-        QCOMPARE(shown.size(), 3);
-        QCOMPARE(window.Memo2->font().family(), second.family());
-    }
-
     void exitAsksAboutUnsavedNotes_data()
     {
         QTest::addColumn<bool>("edit");

@@ -7,6 +7,7 @@
 #include "quiz/form3.h"
 #include "quiz/gauge.h"
 #include "quiz/questionbank.h"
+#include "quiz/underline.h"
 #include "quiz/yutext.h"
 
 #include <QAction>
@@ -16,6 +17,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <chrono>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -42,12 +45,21 @@ QStringList shownLines(const TForm3 &form)
     return out;
 }
 
-QStringList drawnLines(const std::array<const char *, questionbank::LineCount> &texts,
+// What the eight lines show after putting up the texts over what they showed before.
+QStringList drawnLines(const TForm3 &form,
+                       const std::array<const char *, questionbank::LineCount> &texts,
                        const QStringList &before)
 {
     QStringList out;
-    for (int i = 0; i < questionbank::LineCount; ++i)
-        out << (texts[i] ? yu::draw(texts[i]) : before[i]);
+    for (int i = 0; i < questionbank::LineCount; ++i) {
+        const auto span =
+            i > 0 && texts[i] && texts[i - 1] ? underline::parse(texts[i]) : std::nullopt;
+        if (span)
+            out << underline::drawUnder(texts[i - 1], *span, form.lines()[i]->fontMetrics(),
+                                        yu::draw);
+        else
+            out << (texts[i] ? yu::draw(texts[i]) : before[i]);
+    }
     return out;
 }
 
@@ -93,6 +105,8 @@ private slots:
         m_main.emplace();
         m_form.emplace();
         m_form->setMainWindow(&*m_main);
+        m_now = std::chrono::milliseconds(0);
+        m_form->setClockSource([this] { return m_now; });
     }
     void cleanup()
     {
@@ -107,7 +121,7 @@ private slots:
         QCOMPARE(f.objectName(), QStringLiteral("Form3"));
         QCOMPARE(f.windowTitle(), QStringLiteral("Prijemni ispit JUL 1990"));
         QVERIFY(!f.isVisible());
-        QCOMPARE(shownLines(f), drawnLines(questionbank::screens()[0].lines,
+        QCOMPARE(shownLines(f), drawnLines(f, questionbank::screens()[0].lines,
                                            QStringList(questionbank::LineCount, QString())));
         QCOMPARE(f.Text2->text(),
                  QString::fromUtf8("čekaju te ispred politike u makedonskoj ulici u beogradu."));
@@ -157,7 +171,7 @@ private slots:
                            "c",
                            "a)dativ b)lokativ",
                            "d",
-                           QString::fromUtf8("ga, sinoć"),
+                           "ga, ulici",
                            "To su vredne ruke."}
             << 9;
         QTest::newRow("all empty") << QStringList(9, QString()) << 0;
@@ -187,7 +201,7 @@ private slots:
             QCOMPARE(f.Label7->text(), QString::number(expectedScore));
             QCOMPARE(f.Gauge1->progress(), 5 * (k + 1));
             if (k + 1 < questionbank::GradedScreens) {
-                QCOMPARE(shownLines(f), drawnLines(bank[k + 1].lines, before));
+                QCOMPARE(shownLines(f), drawnLines(f, bank[k + 1].lines, before));
                 QCOMPARE(visibleQuestionButtons(f), QStringList{bank[k + 1].buttonName});
             }
             // The answer stays for the next screen.
@@ -212,8 +226,7 @@ private slots:
     {
         TForm3 &f = *m_form;
         f.show();
-        for (int i = 0; i < 3725; ++i)
-            f.Timer1Timer();
+        pass(std::chrono::seconds(3725));
         for (QPushButton *b : f.questionButtons())
             b->click();
         QVERIFY(f.Text1->text().endsWith(QStringLiteral("Vreme izrade: 1 h 2 min 5 s.")));
@@ -235,27 +248,61 @@ private slots:
         QCOMPARE(f.Gauge1->progress(), 25);
     }
 
+    // The labels follow the time that has passed, not the number of timer ticks.
     void clockTicks_data()
     {
-        QTest::addColumn<QString>("start"); // h:m:s
-        QTest::addColumn<int>("ticks");
+        QTest::addColumn<QString>("start");    // h:m:s
+        QTest::addColumn<QList<int>>("steps"); // ms passed before each tick
         QTest::addColumn<QString>("end");
-        QTest::newRow("one second") << "0:0:0" << 1 << "0:0:1";
-        QTest::newRow("59 s carries a minute") << "0:0:59" << 1 << "0:1:0";
-        QTest::newRow("59 min 59 s carries an hour") << "0:59:59" << 1 << "1:0:0";
-        QTest::newRow("3725 ticks from zero") << "0:0:0" << 3725 << "1:2:5";
-        QTest::newRow("hours have no bound") << "99:59:59" << 2 << "100:0:1";
+        QTest::newRow("one second") << "0:0:0" << QList<int>{1000} << "0:0:1";
+        QTest::newRow("59 s carries a minute") << "0:0:59" << QList<int>{1000} << "0:1:0";
+        QTest::newRow("59 min 59 s carries an hour") << "0:59:59" << QList<int>{1000} << "1:0:0";
+        QTest::newRow("3725 s in one tick") << "0:0:0" << QList<int>{3725000} << "1:2:5";
+        QTest::newRow("hours have no bound") << "99:59:59" << QList<int>{1000, 1000} << "100:0:1";
+        QTest::newRow("an early tick waits for the full second")
+            << "0:0:0" << QList<int>{999, 0, 1} << "0:0:1";
+        QTest::newRow("late ticks lose nothing")
+            << "0:0:0" << QList<int>{1400, 1400, 1400} << "0:0:4";
+        QTest::newRow("a process stopped for 30 s is 30 s on")
+            << "0:0:5" << QList<int>{1000, 30000, 1000} << "0:0:37";
     }
     void clockTicks()
     {
         QFETCH(QString, start);
-        QFETCH(int, ticks);
+        QFETCH(QList<int>, steps);
         QFETCH(QString, end);
         TForm3 &f = *m_form;
+        f.show();
         setClock(f, start);
-        for (int i = 0; i < ticks; ++i)
-            f.Timer1Timer();
+        for (int ms : steps)
+            pass(std::chrono::milliseconds(ms));
         QCOMPARE(clock(f), end);
+    }
+
+    // The time is taken when the last answer is graded; the next opening counts from 0.
+    void clockStopsAtTheNinthGrading()
+    {
+        TForm3 &f = *m_form;
+        m_main->show();
+        f.show();
+        pass(std::chrono::milliseconds(64500));
+        for (int k = 0; k < questionbank::GradedScreens - 1; ++k)
+            f.questionButtons()[k]->click();
+        m_now += std::chrono::milliseconds(600); // no tick since: the grading reads the clock
+        f.BitBtn11->click();
+        QCOMPARE(clock(f), QStringLiteral("0:1:5"));
+        QVERIFY(!f.Timer1->isActive());
+        QVERIFY(f.Text1->text().endsWith(QStringLiteral("Vreme izrade: 0 h 1 min 5 s.")));
+        pass(std::chrono::hours(1));
+        QCOMPARE(clock(f), QStringLiteral("0:1:5"));
+
+        f.close();
+        m_now += std::chrono::minutes(10); // closed: no run is timed
+        f.show();
+        QVERIFY(f.Timer1->isActive());
+        QCOMPARE(clock(f), QStringLiteral("0:0:0"));
+        pass(std::chrono::seconds(2));
+        QCOMPARE(clock(f), QStringLiteral("0:0:2"));
     }
 
     // The counters grow to the left: their right edges stay under the units.
@@ -342,8 +389,8 @@ private slots:
             f.questionButtons()[k]->click();
         answer(f, QStringLiteral("c"));
         f.BitBtn7->click();
-        for (int i = 0; i < 61; ++i)
-            f.Timer1Timer();
+        pass(std::chrono::seconds(61));
+        QCOMPARE(clock(f), QStringLiteral("0:1:1"));
         f.BitBtn3->click();
         m_main->hide();
 
@@ -361,7 +408,7 @@ private slots:
 
         f.show();
         QVERIFY(f.Timer1->isActive());
-        QCOMPARE(shownLines(f), drawnLines(questionbank::screens()[0].lines,
+        QCOMPARE(shownLines(f), drawnLines(f, questionbank::screens()[0].lines,
                                            QStringList(questionbank::LineCount, QString())));
         QCOMPARE(visibleQuestionButtons(f), QStringList{"Btn1"});
         QCOMPARE(f.Label4->text(), QString::fromUtf8("Tačno"));
@@ -372,16 +419,16 @@ private slots:
         QVERIFY(f.Text2->text().startsWith(QString::fromUtf8("Tačno: nijedno")));
     }
 
-    // Each opening puts the focus on "Pitanje 2", wherever the last run left it.
-    void reopeningFocusesTheFirstQuestionButton_data()
+    // Each opening puts the focus in the answer field, wherever the last run left it.
+    void reopeningFocusesTheAnswerField_data()
     {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<bool>("byIzlaz");
         QTest::newRow("left by Izlaz from the keyboard") << "BitBtn2" << true;
         QTest::newRow("closed from the answer field") << "Edit1" << false;
-        QTest::newRow("closed from a later question button") << "BitBtn6" << false;
+        QTest::newRow("closed from the status toggle") << "BitBtn3" << false;
     }
-    void reopeningFocusesTheFirstQuestionButton()
+    void reopeningFocusesTheAnswerField()
     {
         QFETCH(QString, focus);
         QFETCH(bool, byIzlaz);
@@ -390,6 +437,7 @@ private slots:
         f.activateWindow();
         QCoreApplication::processEvents();
         QVERIFY(f.isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), f.Edit1);
         for (int k = 0; k < 3; ++k)
             f.questionButtons()[k]->click();
         auto *last = f.findChild<QWidget *>(focus);
@@ -405,7 +453,8 @@ private slots:
         f.activateWindow();
         QCoreApplication::processEvents();
         QVERIFY(f.isActiveWindow());
-        QCOMPARE(QApplication::focusWidget(), f.Btn1);
+        QCOMPARE(QApplication::focusWidget(), f.Edit1);
+        type(f.Edit1, QStringLiteral("x"));
         pressEnter(QApplication::focusWidget());
         QVERIFY(f.isVisible());
         QCOMPARE(f.Gauge1->progress(), 5);
@@ -596,19 +645,95 @@ private slots:
         QVERIFY(!f.isVisible());
     }
 
-    // A question button pressed from the keyboard hands the focus to the next one, not to
-    // "Izlaz", where the next Enter would end the run.
-    void focusMovesOnToTheNextQuestionButton()
+    // After every grading, however it was pressed, the focus is in the answer field with its
+    // text selected: typing replaces the answer, Enter grades it again on the next screen.
+    void focusReturnsToTheAnswerAfterEachGrading_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Enter in the answer field") << "enter";
+        QTest::newRow("mouse click on the question button") << "mouse";
+        QTest::newRow("Enter on the focused question button") << "button";
+    }
+    void focusReturnsToTheAnswerAfterEachGrading()
+    {
+        QFETCH(QString, how);
+        TForm3 &f = *m_form;
+        f.show();
+        f.activateWindow();
+        QCoreApplication::processEvents();
+        QVERIFY(f.isActiveWindow());
+        for (int k = 0; k < questionbank::GradedScreens; ++k) {
+            QCOMPARE(QApplication::focusWidget(), f.Edit1);
+            QCOMPARE(f.Edit1->selectedText(), f.Edit1->text());
+            type(f.Edit1, QStringLiteral("x%1").arg(k));
+            QPushButton *button = f.questionButtons()[k];
+            if (how == "enter") {
+                pressEnter(f.Edit1);
+            } else if (how == "mouse") {
+                QTest::mouseClick(button, Qt::LeftButton);
+            } else {
+                button->setFocus();
+                pressEnter(button);
+            }
+            QCOMPARE(f.Gauge1->progress(), 5 * (k + 1));
+            QCOMPARE(f.Edit1->text(), QStringLiteral("x%1").arg(k));
+        }
+        QCOMPARE(QApplication::focusWidget(), f.Edit1);
+        QCOMPARE(f.Edit1->selectedText(), QStringLiteral("x8"));
+        QVERIFY(f.isVisible());
+    }
+
+    // Enter alone grades the answer left from the screen before: "c" on screens 4 and 5.
+    void unchangedAnswerCarriesOverOnEnter()
     {
         TForm3 &f = *m_form;
         f.show();
-        QCOMPARE(f.focusWidget(), f.Btn1);
-        pressEnter(f.Btn1);
-        QCOMPARE(f.focusWidget(), f.BitBtn4);
-        for (int k = 1; k < questionbank::GradedScreens; ++k)
-            pressEnter(f.questionButtons()[k]);
-        QCOMPARE(f.focusWidget(), f.Edit1);
-        QVERIFY(f.isVisible());
+        for (int k = 0; k < 3; ++k)
+            f.questionButtons()[k]->click();
+        type(f.Edit1, QStringLiteral("c"));
+        pressEnter(f.Edit1);
+        pressEnter(f.Edit1);
+        QCOMPARE(f.Label7->text(), QStringLiteral("2"));
+        QCOMPARE(f.Edit1->text(), QStringLiteral("c"));
+        QVERIFY(f.BitBtn8->isVisibleTo(&f));
+    }
+
+    // On the window as drawn, each underline reaches from under the first marked character
+    // to under the last, within half a space or hyphen.
+    void underlinesSitUnderTheirWords_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::newRow("screen 3") << 3;
+        QTest::newRow("screen 4") << 4;
+        QTest::newRow("screen 5") << 5;
+    }
+    void underlinesSitUnderTheirWords()
+    {
+        QFETCH(int, screen);
+        TForm3 &f = *m_form;
+        f.show();
+        for (int k = 0; k < screen - 1; ++k)
+            f.questionButtons()[k]->click();
+        const QByteArray above = questionbank::screens()[screen - 1].lines[1];
+        const auto span = underline::parse(questionbank::screens()[screen - 1].lines[2]);
+        QVERIFY(span);
+        const QFontMetrics fm = f.Text3->fontMetrics();
+        const QString shownAbove = f.Text2->text();
+        QCOMPARE(shownAbove, yu::draw(above));
+        const int from = fm.horizontalAdvance(yu::draw(above.left(span->start)));
+        const int to = fm.horizontalAdvance(yu::draw(above.left(span->start + span->length)));
+        const QString line = f.Text3->text();
+        const int hyphens = int(line.count(QLatin1Char('-')));
+        QVERIFY(hyphens > 0);
+        QCOMPARE(line, QString(line.size() - hyphens, QLatin1Char(' ')) +
+                           QString(hyphens, QLatin1Char('-')));
+        const int start = fm.horizontalAdvance(line.left(line.size() - hyphens));
+        const int end = fm.horizontalAdvance(line);
+        QVERIFY2(std::abs(start - from) <= fm.horizontalAdvance(QLatin1Char(' ')) / 2 + 1,
+                 qPrintable(QStringLiteral("starts at %1, word at %2").arg(start).arg(from)));
+        QVERIFY2(std::abs(end - to) <= fm.horizontalAdvance(QLatin1Char('-')),
+                 qPrintable(QStringLiteral("ends at %1, word at %2").arg(end).arg(to)));
+        QCOMPARE(f.Text2->x(), f.Text3->x());
     }
 
     // The status panel's place in the order, after the answer field, takes no focus itself.
@@ -653,7 +778,15 @@ private slots:
     }
 
 private:
+    // Moves the test's clock on and lets the window's timer refresh the labels.
+    void pass(std::chrono::milliseconds time)
+    {
+        m_now += time;
+        m_form->Timer1Timer();
+    }
+
     Isolation m_isolation;
+    std::chrono::milliseconds m_now{0};
     std::optional<QWidget> m_main;
     std::optional<TForm3> m_form;
 };

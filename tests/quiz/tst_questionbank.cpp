@@ -4,6 +4,7 @@
 #include "quiz/closingscreen.h"
 #include "quiz/grading.h"
 #include "quiz/questionbank.h"
+#include "quiz/underline.h"
 #include "quiz/yutext.h"
 
 #include <QtTest>
@@ -14,6 +15,90 @@
 #include <string>
 
 namespace {
+
+// The exam as the learner sees it, byte for byte in the YU codes: the one place the texts are
+// checked. Unchanged marks a line the screen leaves as it is.
+const char *const Unchanged = nullptr;
+
+struct ScreenBytes
+{
+    std::array<const char *, questionbank::LineCount> lines;
+    const char *expected;
+    const char *typedInLetters; // the same answer as a keyboard with Serbian letters types it
+};
+
+// clang-format off
+const ScreenBytes Exam[questionbank::GradedScreens] = {
+    {{"1. U navedenoj re~enici ima gre{aka:",
+      "~ekaju te ispred politike u makedonskoj ulici u beogradu.",
+      "Prepi{i datu re~enicu pravilno:",
+      "", "", "", "", ""},
+     "^ekaju te ispred \"Politike\" u Makedonskoj ulici u Beogradu.",
+     "Čekaju te ispred \"Politike\" u Makedonskoj ulici u Beogradu."},
+    {{"2. U ovoj re~enici na|i apoziciju i prepi{i je sa interpunkcijom:",
+      "",
+      "Beograd glavni grad na{e zemqe le`i na u{}u Save u Dunav.",
+      "", "", "", "", Unchanged},
+     "Beograd, glavni grad na{e zemqe, le`i na u{}u Save u Dunav.",
+     "Beograd, glavni grad naše zemlje, leži na ušću Save u Dunav."},
+    {{"3. Kom skupu re~i pripada podvu~eni deo re~enice:",
+      "Osetili su sna`an i prijatan miris duwa koje su visile na tavanu.",
+      "           -----------------",
+      "a) objekatski skup re~i",
+      "b) atributski skup re~i",
+      "v) subjekatski skup re~i",
+      "g) prilo{ki skup re~i",
+      Unchanged},
+     "b", "b"},
+    {{"4. Kojoj vrsti nezavisnih re~enica pripada podvu~ena re~enica?",
+      "Bila je jeziva tmina, samo se u daljini ~ulo huktanje sove",
+      "                      ------------------------------------",
+      "a) suprotna",
+      "b) zaklju~na",
+      "c) isklju~na",
+      "d) sastavna",
+      ""},
+     "c", "c"},
+    {{"5. Kojoj vrsti zavisnih re~enica pripada podvu~ena re~enica?",
+      "Po~etkom aprila po|o{e u planinu Tustu da u nagojenu kre~evinu posade krompir.",
+      "                                       --------------------------------------",
+      "a) vremenska",
+      "b) posledi~na",
+      "c) namerna",
+      "d) uzro~na",
+      ""},
+     "c", "c"},
+    {{"6. U kojim pade`ima je upotrebljena imenica [UMA u navedenim re~enicama",
+      "",
+      "a) Izletnici su se uputili prema {umi",
+      "b) Izletnici su proveli dan u {umi",
+      "", "", "", ""},
+     "a)dativ b)lokativ", "a)dativ b)lokativ"},
+    {{"7. U kom glagolskom obliku je upotrebljen glagol u navedenoj re~enici?",
+      "Grom tresnu u visoko drvo ispred same ku}e",
+      "",
+      "Glagolski oblik je:",
+      "a) perfekat",
+      "b) imperfekat",
+      "c) pluskvamperfekat",
+      "d) aorist"},
+     "d", "d"},
+    {{"8. Iz navedene re~enice prepi{i re~i koje se menjaju po pade`ima:",
+      "",
+      "Sreli smo ga sino} na ulici.",
+      "", "", "", "", ""},
+     "ga, ulici", "ga, ulici"},
+    {{"9. U na{em jeziku postoje ustaljeni frazeolo{ki izrazi, idiomi, koji se",
+      "upotrebljavaju u odre|enim govornim situacijama.",
+      "Npr: ka`e da je ustao na levu nogu, umesto da je zlovoljan. ",
+      "",
+      "Objasni zna~enje ovog izraza:",
+      "",
+      "On ima zlatne ruke.",
+      ""},
+     "To su vredne ruke.", "To su vredne ruke."},
+};
+// clang-format on
 
 const questionbank::Screen &screen(int number)
 {
@@ -37,24 +122,87 @@ private slots:
     void init() { m_isolation.begin(); }
     void cleanup() { m_isolation.end(); }
 
+    // Every text of every screen, every key and both verdicts, byte for byte.
+    void screensAreTheExam_data()
+    {
+        QTest::addColumn<int>("number");
+        for (int n = 1; n <= questionbank::GradedScreens; ++n)
+            QTest::addRow("screen %d", n) << n;
+    }
+    void screensAreTheExam()
+    {
+        QFETCH(int, number);
+        const questionbank::Screen &s = screen(number);
+        const ScreenBytes &exam = Exam[number - 1];
+        for (int i = 0; i < questionbank::LineCount; ++i) {
+            if (!exam.lines[i]) {
+                QVERIFY2(!s.lines[i], qPrintable(QStringLiteral("line %1").arg(i + 1)));
+                continue;
+            }
+            QVERIFY2(s.lines[i], qPrintable(QStringLiteral("line %1").arg(i + 1)));
+            QCOMPARE(QByteArray(s.lines[i]), QByteArray(exam.lines[i]));
+        }
+        QCOMPARE(QByteArray(s.expected), QByteArray(exam.expected));
+        // The letter in both verdicts on every screen.
+        QCOMPARE(QByteArray(s.rightVerdict), QByteArray("Ta~no"));
+        QCOMPARE(QByteArray(s.wrongVerdict), QByteArray("Nije ta~no"));
+    }
+
+    // Each underline marks the words its question is about.
+    void underlinesMarkTheWordsAsked_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QByteArray>("marked");
+        QTest::newRow("screen 3: the two attributes") << 3 << QByteArray("sna`an i prijatan");
+        QTest::newRow("screen 4: the exclusive clause")
+            << 4 << QByteArray("samo se u daljini ~ulo huktanje sove");
+        QTest::newRow("screen 5: the clause of purpose")
+            << 5 << QByteArray("da u nagojenu kre~evinu posade krompir");
+    }
+    void underlinesMarkTheWordsAsked()
+    {
+        QFETCH(int, number);
+        QFETCH(QByteArray, marked);
+        const auto span = underline::parse(screen(number).lines[2]);
+        QVERIFY(span);
+        QCOMPARE(QByteArray(screen(number).lines[1]).mid(span->start, span->length), marked);
+    }
+
+    void underlineLinesAreTold_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("start"); // -1: no underline
+        QTest::addColumn<int>("length");
+        QTest::newRow("spaces and hyphens") << QByteArray("   ----") << 3 << 4;
+        QTest::newRow("hyphens only") << QByteArray("--") << 0 << 2;
+        QTest::newRow("empty line") << QByteArray() << -1 << 0;
+        QTest::newRow("spaces only") << QByteArray("    ") << -1 << 0;
+        QTest::newRow("a gap in the hyphens") << QByteArray(" -- -") << -1 << 0;
+        QTest::newRow("space after the hyphens") << QByteArray(" -- ") << -1 << 0;
+        QTest::newRow("a text with a hyphen") << QByteArray("Lirsko-epska") << -1 << 0;
+        QTest::newRow("an answer option") << QByteArray("a) suprotna") << -1 << 0;
+    }
+    void underlineLinesAreTold()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        const auto span = underline::parse(line);
+        if (start < 0)
+            QVERIFY(!span);
+        else
+            QCOMPARE(span, std::optional(underline::Span{start, length}));
+    }
+
     void expectedAnswerIsRight_data()
     {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("typed");
-        const char *letters[] = {"Čekaju te ispred \"Politike\" u Makedonskoj ulici u Beogradu.",
-                                 "Beograd, glavni grad naše zemlje, leži na ušću Save u Dunav.",
-                                 "b",
-                                 "c",
-                                 "c",
-                                 "a)dativ b)lokativ",
-                                 "d",
-                                 "ga, sinoć",
-                                 "To su vredne ruke."};
         for (int n = 1; n <= questionbank::GradedScreens; ++n) {
             QTest::addRow("screen %d typed as codes", n)
-                << n << QString::fromLatin1(screen(n).expected);
+                << n << QString::fromLatin1(Exam[n - 1].expected);
             QTest::addRow("screen %d typed as Serbian letters", n)
-                << n << QString::fromUtf8(letters[n - 1]);
+                << n << QString::fromUtf8(Exam[n - 1].typedInLetters);
         }
     }
     void expectedAnswerIsRight()
@@ -76,7 +224,8 @@ private slots:
             << QString::fromUtf8("Čekaju te ispred \"Politike\" u makedonskoj ulici u beogradu.");
         QTest::newRow("C for the code of Č")
             << 1 << QStringLiteral("Cekaju te ispred \"Politike\" u Makedonskoj ulici u Beogradu.");
-        QTest::newRow("c for ć") << 8 << QStringLiteral("ga, sinoc");
+        QTest::newRow("the old key: sinoć is an adverb") << 8 << QString::fromUtf8("ga, sinoć");
+        QTest::newRow("the old key in codes") << 8 << QStringLiteral("ga, sino}");
         QTest::newRow("commas missing")
             << 2 << QString::fromUtf8("Beograd glavni grad naše zemlje leži na ušću Save u Dunav.");
         QTest::newRow("empty") << 4 << QString();
@@ -90,24 +239,6 @@ private slots:
     }
 
     void firstAnswerHas59Bytes() { QCOMPARE(std::strlen(screen(1).expected), 59u); }
-
-    void underlineLines_data()
-    {
-        QTest::addColumn<int>("number");
-        QTest::addColumn<int>("spaces");
-        QTest::addColumn<int>("hyphens");
-        QTest::newRow("screen 3") << 3 << 17 << 17;
-        QTest::newRow("screen 4") << 4 << 23 << 35;
-        QTest::newRow("screen 5") << 5 << 74 << 31;
-    }
-    void underlineLines()
-    {
-        QFETCH(int, number);
-        QFETCH(int, spaces);
-        QFETCH(int, hyphens);
-        QCOMPARE(QByteArray(screen(number).lines[2]),
-                 QByteArray(spaces, ' ') + QByteArray(hyphens, '-'));
-    }
 
     // A line left unchanged must be empty on the way there, or an old text would stay up.
     void unchangedLinesAreEmptyOnEveryPath()
@@ -131,19 +262,6 @@ private slots:
             QCOMPARE(screen(n).buttonName, names[n - 1]);
             QCOMPARE(QString::fromLatin1(screen(n).buttonCaption),
                      QStringLiteral("Pitanje %1").arg(n + 1));
-        }
-    }
-
-    // The verdicts differ between screens 1 and 2 and the rest, as the exam had them.
-    void verdicts()
-    {
-        QCOMPARE(screen(1).rightVerdict, "Tacno");
-        QCOMPARE(screen(1).wrongVerdict, "Nije ta~no");
-        QCOMPARE(screen(2).rightVerdict, "Ta~no");
-        QCOMPARE(screen(2).wrongVerdict, "Nije tacno");
-        for (int n = 3; n <= questionbank::GradedScreens; ++n) {
-            QCOMPARE(screen(n).rightVerdict, "Ta~no");
-            QCOMPARE(screen(n).wrongVerdict, "Nije ta~no");
         }
     }
 
