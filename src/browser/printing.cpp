@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinterInfo>
+#include <QProgressBar>
 #include <QProgressDialog>
 
 #include <climits>
@@ -202,9 +203,10 @@ void PrintJob::abort()
         QFile::remove(file); // no half document left that looks like a printout
         return;
     }
-    // The document goes to the queue held, so none of it prints, and is then taken off it.
+    // The document goes to the queue held, so none of it prints, and is then taken off it:
+    // the one held job of the learner's that was not there before.
     const QString printer = m_printer.printerName();
-    const QList<int> before = printqueue::ownPendingJobs(printer);
+    const QList<int> before = printqueue::ownHeldJobs(printer);
     QPrintEngine *engine = m_printer.printEngine();
     const QVariant options = engine->property(CupsOptions);
     engine->setProperty(CupsOptions,
@@ -212,7 +214,7 @@ void PrintJob::abort()
                                                         << QStringLiteral("indefinite")));
     close();
     engine->setProperty(CupsOptions, QVariant(options.toStringList()));
-    for (const int job : printqueue::ownPendingJobs(printer))
+    for (const int job : printqueue::ownHeldJobs(printer))
         if (!before.contains(job))
             printqueue::cancelJob(printer, job);
 }
@@ -229,6 +231,8 @@ ProgressDialog::ProgressDialog(QWidget *owner, qsizetype linesTotal)
 {
     m_dialog->setWindowTitle(QStringLiteral("Štampanje"));
     m_dialog->setAccessibleName(QStringLiteral("Štampanje"));
+    if (auto *bar = m_dialog->findChild<QProgressBar *>())
+        bar->setAccessibleName(QStringLiteral("Odštampani redovi"));
     // Nothing else may start while a job runs, in any window.
     m_dialog->setWindowModality(Qt::ApplicationModal);
     m_dialog->setMinimumDuration(500);

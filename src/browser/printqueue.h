@@ -21,8 +21,8 @@ QString refusal(const QString &printer);
 // learner, or nothing when it took the job.
 QString submissionError();
 
-// The learner's own jobs on the printer's queue that have not finished yet.
-QList<int> ownPendingJobs(const QString &printer);
+// The learner's own jobs that are held in the printer's queue.
+QList<int> ownHeldJobs(const QString &printer);
 
 // Removes the job from the printer's queue before anything of it prints.
 void cancelJob(const QString &printer, int job);

@@ -58,14 +58,15 @@ QString submissionError()
     return failed(status) ? messageFor(status) : QString();
 }
 
-QList<int> ownPendingJobs(const QString &printer)
+QList<int> ownHeldJobs(const QString &printer)
 {
     cups_job_t *jobs = nullptr;
     const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queueName(printer).constData(), 1,
                                    CUPS_WHICHJOBS_ACTIVE);
     QList<int> ids;
     for (int i = 0; i < count; ++i)
-        ids << jobs[i].id;
+        if (jobs[i].state == IPP_JSTATE_HELD)
+            ids << jobs[i].id;
     cupsFreeJobs(count, jobs);
     return ids;
 }

@@ -19,7 +19,7 @@ QString submissionError()
     return {};
 }
 
-QList<int> ownPendingJobs(const QString &)
+QList<int> ownHeldJobs(const QString &)
 {
     return {};
 }

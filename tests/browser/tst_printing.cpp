@@ -543,6 +543,9 @@ private slots:
         QProgressDialog &dialog = progress.dialog();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Štampanje"));
         QCOMPARE(dialog.accessibleName(), QStringLiteral("Štampanje"));
+        QVERIFY(dialog.findChild<QProgressBar *>());
+        QCOMPARE(dialog.findChild<QProgressBar *>()->accessibleName(),
+                 QStringLiteral("Odštampani redovi"));
         QCOMPARE(dialog.minimumDuration(), 500);
         QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
         QCOMPARE(dialog.parentWidget(), &owner);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printing to real print queues: a private CUPS scheduler, started by the test in a temporary
 // folder with its own configuration and socket, holds a queue that refuses jobs and one that
-// takes them but is stopped, so nothing ever reaches paper.
+// takes them but is stopped; both lead to /dev/null, so nothing is ever printed.
 #include "actions.h"
 #include "browser/formstart.h"
 #include "browser/printing.h"
@@ -82,7 +82,7 @@ public:
     // Empty when the scheduler runs and holds both queues, else why not.
     QString start()
     {
-        for (const char *name : {"cupsd", "lpadmin", "cupsreject", "cupsdisable", "lpstat"})
+        for (const char *name : {"cupsd", "lpadmin", "cupsreject", "cupsdisable", "lpstat", "lp"})
             if (tool(QString::fromLatin1(name)).isEmpty())
                 return QStringLiteral("%1 is not installed (Debian packages cups, cups-client; "
                                       "./dev installs them)")
@@ -120,7 +120,7 @@ public:
                              "CacheDir %1/cache\nStateDir %1/state\nAccessLog %1/log/access_log\n"
                              "ErrorLog %1/log/error_log\nPageLog %1/log/page_log\n"
                              "Printcap %1/run/printcap\nServerBin /usr/lib/cups\n"
-                             "DataDir /usr/share/cups\nSystemGroup %2\n")
+                             "DataDir /usr/share/cups\nFileDevice Yes\nSystemGroup %2\n")
                   .arg(d, group));
         m_daemon.setProcessChannelMode(QProcess::MergedChannels);
         m_daemon.start(tool("cupsd"),
@@ -137,7 +137,7 @@ public:
         }
         QString out;
         for (const QString &queue : {Refusing, Stopped})
-            if (!cups("lpadmin", {"-p", queue, "-E", "-v", "cups-pdf:/", "-P", ppd}, &out))
+            if (!cups("lpadmin", {"-p", queue, "-E", "-v", "file:///dev/null", "-P", ppd}, &out))
                 return QStringLiteral("lpadmin cannot add a queue: %1 %2").arg(out, log());
         if (!cups("cupsreject", {Refusing}, &out) || !cups("cupsdisable", {Stopped}, &out))
             return QStringLiteral("the queues cannot be set up: %1").arg(out);
@@ -306,15 +306,18 @@ private slots:
         QCOMPARE(jobs(Stopped, "not-completed").size(), before.size() + 1);
     }
 
-    // Cancelling leaves no job in the queue, not even a held one, and reports nothing; the next
-    // print starts a new job that is not held.
+    // Cancelling leaves no job in the queue, not even a held one, and reports nothing; a job
+    // the learner holds there from before stays. The next print starts a new job, not held.
     void cancelledJobLeavesTheQueue()
     {
         WorkDir dir;
         dir.write("Start.nuv", manyLines(300).toUtf8());
+        dir.write("other.txt", "held from before");
+        QVERIFY(cups("lp", {"-d", Stopped, "-H", "indefinite", dir.filePath("other.txt")}));
         ErrorRecorder recorder;
         TFormStart window;
         const auto pending = jobs(Stopped, "not-completed");
+        QVERIFY(pending.values().contains(true));
         const auto completed = jobs(Stopped, "completed");
         {
             ProgressScript script(1, [] { return true; });
