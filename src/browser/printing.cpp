@@ -204,7 +204,8 @@ void PrintJob::abort()
         return;
     }
     // The document goes to the queue held, so none of it prints, and is then taken off it:
-    // the one held job of the learner's that was not there before.
+    // the one held job of the learner's that was not there before. A build that cannot ask the
+    // queues leaves it held there.
     const QString printer = m_printer.printerName();
     const QList<int> before = printqueue::ownHeldJobs(printer);
     QPrintEngine *engine = m_printer.printEngine();
