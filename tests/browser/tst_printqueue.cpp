@@ -235,7 +235,8 @@ private slots:
                  qPrintable(queues.join(',')));
     }
 
-    // What was seen of Qt: the refused job ends as a success, only the print system knows.
+    // What was seen of Qt's CUPS engine: the refused job ends as a success and leaves the
+    // printer idle, not in error; only the print system knows.
     void qtEndsARefusedJobAsASuccess()
     {
         QPrinter printer;
@@ -244,6 +245,9 @@ private slots:
         QPainter painter;
         QVERIFY(painter.begin(&printer));
         painter.drawText(100, 100, QStringLiteral("odbijeno"));
+        // Nor can the job be aborted: the engine hands it over when it ends.
+        QVERIFY(!printer.abort());
+        QCOMPARE(printer.printerState(), QPrinter::Active);
         QVERIFY(painter.end());
         QCOMPARE(printer.printerState(), QPrinter::Idle);
         QCOMPARE(printqueue::submissionError() + '.', NotAccepting);
