@@ -17,6 +17,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 
 QString run(const QString &program, const QStringList &args)
@@ -142,6 +144,11 @@ private slots:
         QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty() &&
                      !QStandardPaths::findExecutable("pdfinfo").isEmpty(),
                  "pdftotext and pdfinfo are needed (poppler-utils; ./dev installs it)");
+        // The machine's own print queues stay out of these tests: a print server that is not
+        // there has none, and no default one, before anything asks for printers.
+        m_noServer.emplace();
+        qputenv("CUPS_SERVER", m_noServer->filePath("cups.sock").toLocal8Bit());
+        QCOMPARE(QPrinterInfo::availablePrinterNames(), QStringList());
     }
 
     // The dialog opens with copies 1 and the range from 1; the page range and selection are
@@ -586,6 +593,9 @@ private slots:
         }
         QVERIFY(printing::PrintJob::inProgress());
     }
+
+private:
+    std::optional<QTemporaryDir> m_noServer;
 };
 
 QTEST_MAIN(TestPrinting)
