@@ -116,7 +116,7 @@ void TFormStart::printPanel(TextPanel &panel)
     if (!PrintDialog1.execute(this))
         return;
     printing::printLines(PrintDialog1.printer(), panel.layoutLines(), panel.font(),
-                         panel.textColor());
+                         panel.textColor(), this);
 }
 
 bool TFormStart::notesMayClose()

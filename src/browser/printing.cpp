@@ -1,12 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/printing.h"
 
-#include "common/errors.h"
+#include "browser/printqueue.h"
 #include "browser/textdevice.h"
+#include "common/errors.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinterInfo>
+#include <QProgressBar>
+#include <QProgressDialog>
+
+#include <climits>
 
 namespace {
 
@@ -14,12 +22,17 @@ bool jobRunning = false;
 
 constexpr int ScreenDpi = 96;
 
+// Qt's CUPS engine hands these name and value pairs to CUPS with the job, when the job ends.
+const auto CupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+printing::ProgressFactory progressFactory;
+
 // A page of a job on a printer, measured and drawn through the job's painter.
 class PainterSurface final : public TextSurface
 {
 public:
-    explicit PainterSurface(printing::PrintJob &job)
-        : m_job(job), m_metrics(job.painter().fontMetrics())
+    PainterSurface(printing::PrintJob &job, std::function<void(int pages)> pageDone)
+        : m_job(job), m_metrics(job.painter().fontMetrics()), m_pageDone(std::move(pageDone))
     {}
 
     int runWidth(QStringView run) const override
@@ -35,6 +48,7 @@ public:
     }
     void newPage() override
     {
+        m_pageDone(++m_pagesDone);
         if (!m_job.printer().newPage())
             throw AppError(QStringLiteral("Printer is not currently printing"));
     }
@@ -42,6 +56,8 @@ public:
 private:
     printing::PrintJob &m_job;
     QFontMetrics m_metrics;
+    std::function<void(int pages)> m_pageDone;
+    int m_pagesDone = 0;
 };
 
 void checkPrinter(const QPrinter &printer)
@@ -116,24 +132,136 @@ PrintJob::PrintJob(QPrinter &printer) : m_printer(printer)
     if (jobRunning)
         throw AppError(QStringLiteral("Printing in progress"));
     checkPrinter(printer);
+    if (toQueue()) {
+        // Told now, the learner does not wait for a printout that the queue will refuse.
+        const QString refusal = printqueue::refusal(printer.printerName());
+        if (!refusal.isEmpty())
+            throw AppError(refusal);
+    }
     printer.setDocName(QString());
     if (!m_painter.begin(&printer)) {
         if (!printer.outputFileName().isEmpty())
             throw AppError(QStringLiteral("Cannot create file %1").arg(printer.outputFileName()));
         throw AppError(QStringLiteral("Printer selected is not valid"));
     }
+    m_open = true;
     jobRunning = true;
 }
 
 PrintJob::~PrintJob()
 {
+    close();
+}
+
+bool PrintJob::toQueue() const
+{
+    return m_printer.outputFormat() == QPrinter::NativeFormat &&
+           m_printer.outputFileName().isEmpty();
+}
+
+void PrintJob::close()
+{
+    if (!m_open)
+        return;
     m_painter.end();
+    m_open = false;
     jobRunning = false;
+}
+
+void PrintJob::finish()
+{
+    const bool queued = toQueue();
+    if (queued) {
+        // Asked right before the job is handed over, which also clears the last answer.
+        const QString refusal = printqueue::refusal(m_printer.printerName());
+        if (!refusal.isEmpty()) {
+            abort();
+            throw AppError(refusal);
+        }
+    }
+    close();
+    if (queued) {
+        const QString error = printqueue::submissionError();
+        if (!error.isEmpty())
+            throw AppError(error);
+    }
+}
+
+void PrintJob::abort()
+{
+    if (!m_open)
+        return;
+    // Some engines discard the job here; Qt's PDF and CUPS engines cannot, and hand over
+    // whatever was drawn when the job ends.
+    if (m_printer.abort()) {
+        close();
+        return;
+    }
+    const QString file = m_printer.outputFileName();
+    if (!file.isEmpty()) {
+        close();
+        QFile::remove(file); // no half document left that looks like a printout
+        return;
+    }
+    // The document goes to the queue held, so none of it prints, and is then taken off it:
+    // the one held job of the learner's that was not there before. A build that cannot ask the
+    // queues leaves it held there.
+    const QString printer = m_printer.printerName();
+    const QList<int> before = printqueue::ownHeldJobs(printer);
+    QPrintEngine *engine = m_printer.printEngine();
+    const QVariant options = engine->property(CupsOptions);
+    engine->setProperty(CupsOptions,
+                        QVariant(options.toStringList() << QStringLiteral("job-hold-until")
+                                                        << QStringLiteral("indefinite")));
+    close();
+    engine->setProperty(CupsOptions, QVariant(options.toStringList()));
+    for (const int job : printqueue::ownHeldJobs(printer))
+        if (!before.contains(job))
+            printqueue::cancelJob(printer, job);
 }
 
 bool PrintJob::inProgress()
 {
     return jobRunning;
+}
+
+ProgressDialog::ProgressDialog(QWidget *owner, qsizetype linesTotal)
+    : m_dialog(std::make_unique<QProgressDialog>(
+          QStringLiteral("Odštampano stranica: 0"), QStringLiteral("Otkaži"), 0,
+          int(qMin<qsizetype>(linesTotal, INT_MAX)), owner ? owner : QApplication::activeWindow()))
+{
+    m_dialog->setWindowTitle(QStringLiteral("Štampanje"));
+    m_dialog->setAccessibleName(QStringLiteral("Štampanje"));
+    if (auto *bar = m_dialog->findChild<QProgressBar *>())
+        bar->setAccessibleName(QStringLiteral("Odštampani redovi"));
+    // Nothing else may start while a job runs, in any window.
+    m_dialog->setWindowModality(Qt::ApplicationModal);
+    m_dialog->setMinimumDuration(500);
+    m_dialog->setAutoClose(false);
+    m_dialog->setAutoReset(false);
+    m_dialog->setValue(0); // starts the clock toward showing
+}
+
+ProgressDialog::~ProgressDialog() = default;
+
+void ProgressDialog::pageDone(int pages, qsizetype linesDone, qsizetype)
+{
+    m_dialog->setLabelText(QStringLiteral("Odštampano stranica: %1").arg(pages));
+    if (linesDone > 0) // the minimum would start the clock again
+        m_dialog->setValue(int(qMin<qsizetype>(linesDone, m_dialog->maximum())));
+    // Until the dialog shows, the learner's input waits, so that no command starts midway.
+    QCoreApplication::processEvents(m_dialog->isVisible() ? QEventLoop::AllEvents
+                                                          : QEventLoop::ExcludeUserInputEvents);
+}
+
+bool ProgressDialog::cancelled() const
+{
+    return m_dialog->wasCanceled();
+}
+
+void setProgressFactory(ProgressFactory factory)
+{
+    progressFactory = std::move(factory);
 }
 
 QFont paperFont(const QFont &screenFont, int printerResolution)
@@ -145,16 +273,31 @@ QFont paperFont(const QFont &screenFont, int printerResolution)
     return font;
 }
 
-void printLines(QPrinter &printer, const QStringList &lines, const QFont &screenFont,
-                const QColor &color)
+Outcome printLines(QPrinter &printer, const QStringList &lines, const QFont &screenFont,
+                   const QColor &color, QWidget *owner)
 {
     PrintJob job(printer);
     job.painter().setFont(paperFont(screenFont, printer.resolution()));
     job.painter().setPen(color);
-    PainterSurface surface(job);
+    const std::unique_ptr<Progress> progress =
+        progressFactory ? progressFactory(owner, lines.size())
+                        : std::make_unique<ProgressDialog>(owner, lines.size());
+    qsizetype written = 0;
+    PainterSurface surface(job,
+                           [&](int pages) { progress->pageDone(pages, written, lines.size()); });
     TextDevice device(surface);
-    for (const QString &line : lines)
+    for (const QString &line : lines) {
+        if (progress->cancelled())
+            break;
         device.writeLine(line);
+        ++written;
+    }
+    if (progress->cancelled()) {
+        job.abort();
+        return Outcome::Cancelled;
+    }
+    job.finish();
+    return Outcome::Printed;
 }
 
 } // namespace printing

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QPrintDialog;
+class QProgressDialog;
 class QWidget;
 
 // PrintDialog1: the standard print dialog over the one printer the main window prints on.
@@ -46,13 +47,14 @@ private:
 
 namespace printing {
 
-// One open print job: the document and its first page are started on construction and the
-// job is always ended on destruction, also when printing fails midway.
-// Throws AppError with the printer's message when the job cannot start.
+// One open print job: the document and its first page are started on construction. Throws
+// AppError with the printer's message when the job cannot start, or when the printer's queue
+// refuses jobs.
 class PrintJob final
 {
 public:
     explicit PrintJob(QPrinter &printer);
+    // A job neither finished nor aborted is ended as it stands, also when printing fails midway.
     ~PrintJob();
     PrintJob(const PrintJob &) = delete;
     PrintJob &operator=(const PrintJob &) = delete;
@@ -60,13 +62,56 @@ public:
     QPainter &painter() { return m_painter; }
     QPrinter &printer() { return m_printer; }
 
+    // Ends the document and hands it over. Throws AppError when the printing system refuses it:
+    // Qt ends such a job as if it had printed.
+    void finish();
+
+    // Ends the job so that none of it prints: no document is left in the queue or the file.
+    void abort();
+
     // True while a job runs; a second one cannot start meanwhile.
     static bool inProgress();
 
 private:
+    bool toQueue() const;
+    void close();
+
     QPrinter &m_printer;
     QPainter m_painter;
+    bool m_open = false;
 };
+
+// What a running job shows the learner, and whether they asked to stop it.
+class Progress
+{
+public:
+    virtual ~Progress() = default;
+    // Called after each finished page, with how many lines of all have been written.
+    virtual void pageDone(int pages, qsizetype linesDone, qsizetype linesTotal) = 0;
+    virtual bool cancelled() const = 0;
+};
+
+// The progress dialog: it shows once a job has run for about half a second, with the pages
+// done and "Otkaži", and keeps the windows painting between pages.
+class ProgressDialog final : public Progress
+{
+public:
+    ProgressDialog(QWidget *owner, qsizetype linesTotal);
+    ~ProgressDialog() override;
+
+    void pageDone(int pages, qsizetype linesDone, qsizetype linesTotal) override;
+    bool cancelled() const override;
+
+    QProgressDialog &dialog() { return *m_dialog; }
+
+private:
+    std::unique_ptr<QProgressDialog> m_dialog;
+};
+
+// Makes the progress for a job of so many lines. Tests put their own in place of the dialog;
+// an empty factory restores it.
+using ProgressFactory = std::function<std::unique_ptr<Progress>(QWidget *owner, qsizetype lines)>;
+void setProgressFactory(ProgressFactory factory);
 
 // What keeps a job from starting on the printer, in the printer's own words, or nothing:
 // printing to a file, or to a printer by name, which must be one of those installed, or, with
@@ -77,8 +122,15 @@ QString printerProblem(const QString &outputFile, const QString &printerName,
 // A screen font at its size on paper: pixel sizes are for a 96 dpi screen.
 QFont paperFont(const QFont &screenFont, int printerResolution);
 
-// Prints the lines, each followed by a line break, in the font and colour, as one job.
-void printLines(QPrinter &printer, const QStringList &lines, const QFont &screenFont,
-                const QColor &color);
+enum class Outcome
+{
+    Printed,
+    Cancelled
+};
+
+// Prints the lines, each followed by a line break, in the font and colour, as one job. The
+// progress dialog, if it shows, belongs to the owner window (by default the active one).
+Outcome printLines(QPrinter &printer, const QStringList &lines, const QFont &screenFont,
+                   const QColor &color, QWidget *owner = nullptr);
 
 } // namespace printing

@@ -11,9 +11,13 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -94,6 +98,40 @@ QString numberedLines(int n)
     return lines.join(QStringLiteral("\r\n"));
 }
 
+// Stands in for the progress dialog: keeps what it was told and cancels after a given page.
+class CancellingProgress final : public printing::Progress
+{
+public:
+    explicit CancellingProgress(int cancelAfter) : m_cancelAfter(cancelAfter) {}
+    void pageDone(int pages, qsizetype linesDone, qsizetype linesTotal) override
+    {
+        calls << QList<qsizetype>{pages, linesDone, linesTotal};
+        if (pages == m_cancelAfter)
+            m_cancelled = true;
+    }
+    bool cancelled() const override { return m_cancelled; }
+
+    static inline QList<QList<qsizetype>> calls;
+
+private:
+    int m_cancelAfter;
+    bool m_cancelled = false;
+};
+
+// Every job gets a CancellingProgress while this lives; 0 never cancels.
+class ProgressSeam
+{
+public:
+    explicit ProgressSeam(int cancelAfter)
+    {
+        CancellingProgress::calls.clear();
+        printing::setProgressFactory([cancelAfter](QWidget *, qsizetype) {
+            return std::make_unique<CancellingProgress>(cancelAfter);
+        });
+    }
+    ~ProgressSeam() { printing::setProgressFactory({}); }
+};
+
 } // namespace
 
 class TestPrinting : public QObject
@@ -106,6 +144,11 @@ private slots:
         QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty() &&
                      !QStandardPaths::findExecutable("pdfinfo").isEmpty(),
                  "pdftotext and pdfinfo are needed (poppler-utils; ./dev installs it)");
+        // The machine's own print queues stay out of these tests: a print server that is not
+        // there has none, and no default one, before anything asks for printers.
+        m_noServer.emplace();
+        qputenv("CUPS_SERVER", m_noServer->filePath("cups.sock").toLocal8Bit());
+        QCOMPARE(QPrinterInfo::availablePrinterNames(), QStringList());
     }
 
     // The dialog opens with copies 1 and the range from 1; the page range and selection are
@@ -422,6 +465,118 @@ private slots:
         QCOMPARE(pdfPageCount(dir.filePath("half.pdf")), 1);
     }
 
+    // Between pages the job tells how far it is; cancelling after a page ends the job with no
+    // message and no file, and the next print command prints the whole text again.
+    void cancelEndsTheJob_data()
+    {
+        QTest::addColumn<int>("cancelAfter");
+        QTest::newRow("after the first page") << 1;
+        QTest::newRow("after the second page") << 2;
+    }
+    void cancelEndsTheJob()
+    {
+        QFETCH(int, cancelAfter);
+        WorkDir dir;
+        dir.write("Start.nuv", numberedLines(400).toUtf8());
+        ErrorRecorder recorder;
+        TFormStart window;
+        const QString pdf = dir.filePath("out.pdf");
+        printToPdf(window, pdf);
+        {
+            ProgressSeam seam(cancelAfter);
+            QPrinter &printer = window.PrintDialog1.printer();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            const auto outcome =
+                printing::printLines(printer, window.Memo1->layoutLines(), window.Memo1->font(),
+                                     window.Memo1->textColor(), &window);
+            QCOMPARE(outcome, printing::Outcome::Cancelled);
+            QCOMPARE(CancellingProgress::calls.size(), cancelAfter);
+            const QList<qsizetype> last = CancellingProgress::calls.last();
+            QCOMPARE(last[0], qsizetype(cancelAfter));
+            QVERIFY(last[1] > 0 && last[1] < 400);
+            QCOMPARE(last[2], qsizetype(400));
+            QVERIFY(!printing::PrintJob::inProgress());
+            QVERIFY(!QFile::exists(pdf));
+
+            // Through the menu command: cancelled, nothing to report.
+            action(&window, "Stampaj2")->trigger();
+            QCOMPARE(recorder.messages, QStringList());
+            QVERIFY(!QFile::exists(pdf));
+        }
+        action(&window, "Stampaj2")->trigger();
+        QCOMPARE(recorder.messages, QStringList());
+        QCOMPARE(allLines(pdfPages(pdf)), numberedLines(400).split("\r\n"));
+    }
+
+    // Pages done, lines done of all, one call per finished page; a job never cancelled prints.
+    void progressFollowsThePages()
+    {
+        WorkDir dir;
+        dir.write("Start.nuv", numberedLines(400).toUtf8());
+        ErrorRecorder recorder;
+        TFormStart window;
+        const QString pdf = dir.filePath("out.pdf");
+        printToPdf(window, pdf);
+        ProgressSeam seam(0);
+        action(&window, "Stampaj2")->trigger();
+        QCOMPARE(recorder.messages, QStringList());
+        const int pages = pdfPageCount(pdf);
+        QVERIFY(pages > 2);
+        QCOMPARE(CancellingProgress::calls.size(), pages - 1);
+        for (int i = 0; i < pages - 1; ++i) {
+            QCOMPARE(CancellingProgress::calls[i][0], qsizetype(i + 1));
+            QCOMPARE(CancellingProgress::calls[i][2], qsizetype(400));
+        }
+        // The lines done at a page break are those on the pages so far; the line whose break
+        // starts the next page is counted once it has ended.
+        const QList<QStringList> printed = pdfPages(pdf);
+        qsizetype onPages = 0;
+        for (int i = 0; i < pages - 1; ++i) {
+            onPages += printed[i].size();
+            const qsizetype done = CancellingProgress::calls[i][1];
+            QVERIFY2(done == onPages || done == onPages - 1, qPrintable(QString::number(done)));
+        }
+    }
+
+    // The dialog waits about half a second before it shows, then offers "Otkaži"; events are
+    // handled between pages, user input only once the dialog blocks the windows.
+    void progressDialog()
+    {
+        QWidget owner;
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        printing::ProgressDialog progress(&owner, 120);
+        QProgressDialog &dialog = progress.dialog();
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Štampanje"));
+        QCOMPARE(dialog.accessibleName(), QStringLiteral("Štampanje"));
+        QVERIFY(dialog.findChild<QProgressBar *>());
+        QCOMPARE(dialog.findChild<QProgressBar *>()->accessibleName(),
+                 QStringLiteral("Odštampani redovi"));
+        QCOMPARE(dialog.minimumDuration(), 500);
+        QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
+        QCOMPARE(dialog.parentWidget(), &owner);
+        QCOMPARE(dialog.maximum(), 120);
+        QVERIFY(!dialog.isVisible());
+
+        bool timerRan = false;
+        QTimer::singleShot(0, &owner, [&] { timerRan = true; });
+        progress.pageDone(1, 40, 120);
+        QVERIFY(timerRan);
+        QCOMPARE(dialog.value(), 40);
+        QVERIFY(dialog.labelText().contains(QStringLiteral("Odštampano stranica: 1")));
+        QTRY_VERIFY(dialog.isVisible());
+        QVERIFY(!progress.cancelled());
+
+        progress.pageDone(2, 80, 120);
+        QVERIFY(dialog.labelText().contains(QStringLiteral("Odštampano stranica: 2")));
+        QPushButton *cancel = dialog.findChild<QPushButton *>();
+        QVERIFY(cancel);
+        QCOMPARE(cancel->text(), QStringLiteral("Otkaži"));
+        cancel->click();
+        QVERIFY(progress.cancelled());
+    }
+
     void printingInProgressMessage()
     {
         WorkDir dir;
@@ -438,6 +593,9 @@ private slots:
         }
         QVERIFY(printing::PrintJob::inProgress());
     }
+
+private:
+    std::optional<QTemporaryDir> m_noServer;
 };
 
 QTEST_MAIN(TestPrinting)
