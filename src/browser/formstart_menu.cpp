@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/formstart.h"
 
+#include "browser/catalog.h"
+#include "browser/scriptswitch.h"
 #include "common/errors.h"
 #include "common/glyphs.h"
-#include "browser/catalog.h"
 
 #include <QHash>
 #include <QMenu>
@@ -31,6 +32,8 @@ void TFormStart::buildMenu()
     errors::connectHandler(materialFont, &QAction::triggered, this, &TFormStart::Slova1Click);
     QAction *notesFont = addAction(settings, QStringLiteral("Slova beleski"), "Slovabeleski1");
     errors::connectHandler(notesFont, &QAction::triggered, this, &TFormStart::Slovabeleski1Click);
+    settings->addSeparator();
+    m_scriptSwitch->addTo(settings);
 
     QHash<QByteArray, QMenu *> menus;
     menus.insert(catalog::RootName,

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/transliteration.h"
 #include "quiz/closingscreen.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <array>
@@ -14,6 +16,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class YuValidator;
 
 // The knowledge-test window "Prijemni ispit JUL 1990": eight question lines, the answer field,
 // one visible question button per screen, and the status panel with score, clock and gauge.
@@ -28,6 +31,11 @@ public:
     ~TForm3() override;
 
     void setMainWindow(QWidget *formStart) { m_formStart = formStart; }
+
+    // The script the YU codes are drawn in: question lines, answer field, verdict and status
+    // labels (form3_script.cpp). The bytes kept and compared stay the same.
+    void setScript(transliteration::Script script);
+    transliteration::Script script() const { return m_script; }
 
     // Handlers, named after their control and event.
     void FormCreate();
@@ -107,10 +115,15 @@ private:
     void putUpClosingScreen();
     void restoreQuestionButtons();
     QPushButton *visibleQuestionButton() const;
+    // Shows the YU bytes on the label in the current script, and keeps them for a switch.
+    void drawYu(AutoLabel *label, const QByteArray &bytes);
 
     QWidget *m_formStart = nullptr;
     QWidget *m_client = nullptr;
     AutoSize *m_autoSize = nullptr;
     closingscreen::Results m_results{}; // per screen of this opening, for the closing screen
     bool m_placed = false;
+    transliteration::Script m_script = transliteration::Script::Latin;
+    QHash<AutoLabel *, QByteArray> m_yuBytes;
+    YuValidator *m_validator = nullptr;
 };
