@@ -2,10 +2,10 @@
 // The notes panel below the button row, and printing either panel.
 #include "browser/formstart.h"
 
-#include "browser/contentfile.h"
-#include "browser/textpanel.h"
 #include "common/errors.h"
 #include "common/glyphs.h"
+#include "browser/contentfile.h"
+#include "browser/textpanel.h"
 
 #include <QMenu>
 #include <QMessageBox>
