@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/windowset.h"
 
+#include "common/glyphs.h"
 #include "browser/formstart.h"
 #include "browser/scriptswitch.h"
-#include "common/glyphs.h"
 #include "info/aboutbox.h"
 #include "quiz/form3.h"
 
