@@ -5,7 +5,8 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 
 using transliteration::Script;
 
@@ -30,10 +31,13 @@ void ScriptSwitch::setScript(Script script)
     if (m_action)
         m_action->setChecked(script == Script::Cyrillic);
     if (m_hasSource) {
-        // The learner stays where they were reading; the paragraphs are the same in both.
-        const int scrolled = m_panel->verticalScrollBar()->value();
+        // The learner stays where they were reading: the paragraphs are the same in both
+        // scripts, though they wrap differently, so the paragraph at the top stays at the top.
+        const int top = m_panel->cursorForPosition(QPoint(0, 0)).blockNumber();
         show();
-        m_panel->verticalScrollBar()->setValue(scrolled);
+        m_panel->moveCursor(QTextCursor::End);
+        m_panel->setTextCursor(QTextCursor(m_panel->document()->findBlockByNumber(top)));
+        m_panel->ensureCursorVisible();
     }
     emit scriptChanged(script);
 }

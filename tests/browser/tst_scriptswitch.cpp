@@ -127,24 +127,32 @@ private slots:
         QVERIFY(window.Memo1->text().startsWith(QStringLiteral("Гласовне промене")));
     }
 
-    // A switch keeps the reading place instead of jumping back to the top.
-    void switchKeepsTheScrollPosition()
+    // A switch keeps the reading place instead of jumping back to the top, also where the
+    // paragraphs wrap into several lines.
+    void switchKeepsTheReadingPlace()
     {
         QByteArray longText;
-        for (int i = 1; i <= 200; ++i)
-            longText += "Red broj " + QByteArray::number(i) + " gradiva\r\n";
+        for (int i = 1; i <= 120; ++i)
+            longText += "Pasus " + QByteArray::number(i) +
+                        " gradiva koji je dovoljno dug da se u panelu prelomi u dva ili tri "
+                        "reda, pa se vidi da li se mesto čitanja pamti po pasusu.\r\n";
         m_isolation.dir().write(QStringLiteral("Gjed.nuv"), longText);
         TFormStart window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         action(&window, QStringLiteral("Govornejedinice1"))->trigger(); // Gjed.nuv
+        auto topParagraph = [&window] {
+            return window.Memo1->cursorForPosition(QPoint(0, 0)).blockNumber();
+        };
         QScrollBar *bar = window.Memo1->verticalScrollBar();
         bar->setValue(bar->maximum() / 2);
-        const int place = bar->value();
-        QVERIFY(place > 0);
+        const int place = topParagraph();
+        QVERIFY(place > 10);
         cyrillicEntry(window)->trigger();
-        QCOMPARE(bar->value(), place);
-        QVERIFY(window.Memo1->text().startsWith(QStringLiteral("Ред број 1 градива")));
+        QCOMPARE(topParagraph(), place);
+        QVERIFY(window.Memo1->text().startsWith(QStringLiteral("Пасус 1 градива")));
+        cyrillicEntry(window)->trigger();
+        QCOMPARE(topParagraph(), place);
     }
 
     // Printing prints what the panel shows.
