@@ -3,6 +3,7 @@
 
 #include "common/glyphs.h"
 #include "browser/formstart.h"
+#include "browser/scriptswitch.h"
 #include "info/aboutbox.h"
 #include "quiz/form3.h"
 
@@ -23,6 +24,9 @@ WindowSet::WindowSet()
     m_formStart->setPeers(m_aboutBox.get(), m_form3.get());
     m_aboutBox->setMainWindow(m_formStart.get());
     m_form3->setMainWindow(m_formStart.get());
+    // The test follows the script chosen for the study texts.
+    QObject::connect(m_formStart->scriptSwitch(), &ScriptSwitch::scriptChanged, m_form3.get(),
+                     &TForm3::setScript);
 }
 
 WindowSet::~WindowSet() = default;

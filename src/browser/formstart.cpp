@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/formstart.h"
 
+#include "browser/scriptswitch.h"
+#include "browser/textpanel.h"
 #include "common/autosize.h"
 #include "common/errors.h"
 #include "common/glyphs.h"
 #include "common/placement.h"
-#include "browser/textpanel.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -37,6 +38,7 @@ TFormStart::TFormStart(QWidget *parent) : QMainWindow(parent)
                    Qt::WindowCloseButtonHint);
 
     buildControls();
+    m_scriptSwitch = new ScriptSwitch(Memo1, this);
     buildMenu();
     // The window is always just as large as its client area and menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -140,13 +142,13 @@ void TFormStart::setPeers(QWidget *aboutBox, QWidget *testWindow)
 
 void TFormStart::FormCreate()
 {
-    Memo1->loadFromFile(QStringLiteral("Start.nuv"));
+    m_scriptSwitch->load(QStringLiteral("Start.nuv"));
 }
 
 void TFormStart::showTopic(const QString &fileName)
 {
     Memo1->setVisible(true);
-    Memo1->loadFromFile(fileName);
+    m_scriptSwitch->load(fileName);
 }
 
 void TFormStart::BitBtnIzlazClick()

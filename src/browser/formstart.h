@@ -13,6 +13,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class ScriptSwitch;
 class TextPanel;
 
 // The main window: the study text in the material panel, the catalog in the menu, and the
@@ -73,6 +74,8 @@ public:
 
     // The client area, sized to its visible controls.
     QWidget *clientArea() const { return m_client; }
+    // Latin or Cyrillic for the study texts (scriptswitch.cpp).
+    ScriptSwitch *scriptSwitch() const { return m_scriptSwitch; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -89,6 +92,7 @@ private:
     QAction *addAction(QMenu *menu, const QString &caption, const char *objectName);
 
     QWidget *m_client = nullptr;
+    ScriptSwitch *m_scriptSwitch = nullptr;
     AutoSize *m_autoSize = nullptr;
     QWidget *m_aboutBox = nullptr;
     QWidget *m_testWindow = nullptr;

@@ -3,6 +3,7 @@
 
 #include "browser/catalog.h"
 #include "browser/picturemenustyle.h"
+#include "browser/scriptswitch.h"
 #include "common/errors.h"
 #include "common/glyphs.h"
 
@@ -35,6 +36,8 @@ void TFormStart::buildMenu()
     errors::connectHandler(materialFont, &QAction::triggered, this, &TFormStart::Slova1Click);
     QAction *notesFont = addAction(settings, QStringLiteral("Slova beleski"), "Slovabeleski1");
     errors::connectHandler(notesFont, &QAction::triggered, this, &TFormStart::Slovabeleski1Click);
+    settings->addSeparator();
+    m_scriptSwitch->addTo(settings);
 
     QHash<QByteArray, QMenu *> menus;
     menus.insert(catalog::RootName,

@@ -190,12 +190,12 @@ void TForm3::grade(int index)
 {
     const auto bank = questionbank::screens();
     const questionbank::Screen &screen = bank[index];
-    Label4->setCaption(yu::draw(screen.wrongVerdict));
+    drawYu(Label4, screen.wrongVerdict);
     int score = readInteger(Label7);
     const bool right = grading::isRight(Edit1->text(), screen.expected);
     m_results[index] = right;
     if (right) {
-        Label4->setCaption(yu::draw(screen.rightVerdict));
+        drawYu(Label4, screen.rightVerdict);
         ++score;
     }
     writeInteger(Label7, score);
@@ -231,13 +231,8 @@ void TForm3::putUpScreen(const std::array<const char *, questionbank::LineCount>
     const auto labels = lines();
     for (int i = 0; i < questionbank::LineCount; ++i)
         if (texts[i])
-            labels[i]->setCaption(yu::draw(texts[i]));
-    // An underline is fitted to the line above as that line is drawn.
-    for (int i = 1; i < questionbank::LineCount; ++i)
-        if (texts[i] && texts[i - 1])
-            if (const auto span = underline::parse(texts[i]))
-                labels[i]->setCaption(
-                    underline::drawUnder(texts[i - 1], *span, labels[i]->fontMetrics(), yu::draw));
+            drawYu(labels[i], texts[i]);
+    fitUnderlines();
 }
 
 void TForm3::putUpClosingScreen()
@@ -246,7 +241,7 @@ void TForm3::putUpClosingScreen()
         m_results, {readInteger(Label13), readInteger(Label12), readInteger(Label9)});
     const auto labels = lines();
     for (int i = 0; i < questionbank::LineCount; ++i)
-        labels[i]->setCaption(yu::draw(texts[i]));
+        drawYu(labels[i], texts[i]);
 }
 
 void TForm3::restoreQuestionButtons()

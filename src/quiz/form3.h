@@ -2,8 +2,10 @@
 #pragma once
 
 #include "quiz/clock.h"
+#include "common/transliteration.h"
 #include "quiz/closingscreen.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <array>
@@ -15,6 +17,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class YuValidator;
 
 // The knowledge-test window "Prijemni ispit JUL 1990": eight question lines, the answer field,
 // one visible question button per screen, and the status panel with score, clock and gauge.
@@ -31,6 +34,11 @@ public:
     void setMainWindow(QWidget *formStart) { m_formStart = formStart; }
     // Where the run's time comes from; tests hand in a clock they move themselves.
     void setClockSource(testclock::RunClock::Source source);
+
+    // The script the YU codes are drawn in: question lines, answer field, verdict and status
+    // labels (form3_script.cpp). The bytes kept and compared stay the same.
+    void setScript(transliteration::Script script);
+    transliteration::Script script() const { return m_script; }
 
     // Handlers, named after their control and event.
     void FormCreate();
@@ -112,6 +120,10 @@ private:
     QPushButton *visibleQuestionButton() const;
     // The next answer is typed at once; Enter takes the one left there.
     void focusAnswer();
+    // Shows the YU bytes on the label in the current script, and keeps them for a switch.
+    void drawYu(AutoLabel *label, const QByteArray &bytes);
+    // Fits each underline line to the line above as that line is drawn now.
+    void fitUnderlines();
 
     QWidget *m_formStart = nullptr;
     QWidget *m_client = nullptr;
@@ -119,4 +131,7 @@ private:
     testclock::RunClock m_clock;
     closingscreen::Results m_results{}; // per screen of this opening, for the closing screen
     bool m_placed = false;
+    transliteration::Script m_script = transliteration::Script::Latin;
+    QHash<AutoLabel *, QByteArray> m_yuBytes;
+    YuValidator *m_validator = nullptr;
 };

@@ -73,7 +73,8 @@ void TForm3::buildControls()
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(0, 136, 473, 22);
     Edit1->setFont(serif(13));
-    Edit1->setValidator(new YuValidator(Edit1));
+    m_validator = new YuValidator(Edit1);
+    Edit1->setValidator(m_validator);
     Edit1->setAccessibleName(QStringLiteral("Odgovor"));
 
     const auto bank = questionbank::screens();
@@ -143,17 +144,20 @@ void TForm3::buildStatusPanel()
                         Qt::Alignment alignment = Qt::AlignLeft) {
         return new AutoLabel(GroupBox1, QLatin1String(name), font, text, at, 0, alignment);
     };
-    Label11 = label("Label11", yu, yu::draw("Ta~no :"), {16, 33});
+    Label11 = label("Label11", yu, QString(), {16, 33});
+    drawYu(Label11, "Ta~no :");
     Label7 = label("Label7", yu, QStringLiteral("0"), {217, 36}, right);
     Label5 = label("Label5", yu, QStringLiteral("/20"), {232, 36});
-    Label8 = label("Label8", yu, QStringLiteral("Vreme :"), {16, 65});
+    Label8 = label("Label8", yu, QString(), {16, 65});
+    drawYu(Label8, "Vreme :");
     Label13 = label("Label13", yu, QStringLiteral("0"), {185, 68}, right);
     Label14 = label("Label14", times, QStringLiteral("h"), {225, 68}, right);
     Label12 = label("Label12", yu, QStringLiteral("0"), {265, 68}, right);
     Label15 = label("Label15", times, QStringLiteral("min"), {297, 68}, right);
     Label9 = label("Label9", yu, QStringLiteral("0"), {353, 68}, right);
     Label10 = label("Label10", times, QStringLiteral("s"), {384, 68});
-    Label6 = label("Label6", yu, yu::draw("Ura|eno : "), {16, 97});
+    Label6 = label("Label6", yu, QString(), {16, 97});
+    drawYu(Label6, "Ura|eno : ");
 
     Gauge1 = new Gauge(GroupBox1);
     Gauge1->setObjectName(QStringLiteral("Gauge1"));

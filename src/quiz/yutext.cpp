@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/yutext.h"
 
+#include "common/transliteration_data.h"
+
+#include <algorithm>
+
 namespace yu {
 namespace {
 
@@ -137,7 +141,68 @@ QByteArray encode(QStringView text)
 
 QByteArray encodeTyped(QStringView text)
 {
-    return encodeText(text, true);
+    return encodeText(transliteration::toLatin(text), true);
+}
+
+QString draw(QByteArrayView bytes, transliteration::Script script)
+{
+    if (script == transliteration::Script::Latin)
+        return draw(bytes);
+    // The Latin the bytes stand for, with the lj and nj codes as two letters: a capital
+    // code before another capital is LJ or NJ, as in "QUBAV".
+    QString latin = draw(bytes);
+    for (qsizetype i = 0; i < latin.size(); ++i) {
+        const char16_t c = latin[i].unicode();
+        if (c != u'ǉ' && c != u'ǈ' && c != u'ǌ' && c != u'ǋ')
+            continue;
+        const bool lj = c == u'ǉ' || c == u'ǈ';
+        const bool capital = c == u'ǈ' || c == u'ǋ';
+        const bool allCapitals = capital && i + 1 < latin.size() && latin[i + 1].isUpper();
+        QString pair = lj ? QStringLiteral("lj") : QStringLiteral("nj");
+        if (capital)
+            pair[0] = pair[0].toUpper();
+        if (allCapitals)
+            pair[1] = pair[1].toUpper();
+        latin.replace(i, 1, pair);
+        ++i;
+    }
+    return transliteration::toCyrillic(latin);
+}
+
+QString drawTyped(QStringView typed, transliteration::Script script)
+{
+    const QString drawn = draw(typed.toUtf8());
+    if (script == transliteration::Script::Latin)
+        return drawn;
+    QString out;
+    out.reserve(drawn.size());
+    const auto letters = transliteration::data::letters();
+    for (QChar ch : drawn) {
+        const char16_t c = ch.unicode();
+        if (c == u'ǉ' || c == u'ǌ') {
+            out += QChar(c == u'ǉ' ? u'љ' : u'њ');
+            continue;
+        }
+        if (c == u'ǈ' || c == u'Ǉ' || c == u'ǋ' || c == u'Ǌ') {
+            out += QChar(c == u'ǈ' || c == u'Ǉ' ? u'Љ' : u'Њ');
+            continue;
+        }
+        const auto l = std::find_if(letters.begin(), letters.end(),
+                                    [c](const auto &letter) { return letter.latin == c; });
+        const QChar cyrillic = l != letters.end() ? QChar(l->cyrillic) : ch;
+        // л or н before ј is one letter to grading, so it is one letter on screen.
+        if ((cyrillic == u'ј' || cyrillic == u'Ј') && !out.isEmpty()) {
+            const QChar before = out.back();
+            const bool capital = before == u'Л' || before == u'Н';
+            if (before == u'л' || before == u'Л' || before == u'н' || before == u'Н') {
+                const bool lj = before == u'л' || before == u'Л';
+                out.back() = capital ? QChar(lj ? u'Љ' : u'Њ') : QChar(lj ? u'љ' : u'њ');
+                continue;
+            }
+        }
+        out += cyrillic;
+    }
+    return out;
 }
 
 } // namespace yu

@@ -7,11 +7,10 @@ YuValidator::YuValidator(QObject *parent) : QValidator(parent) {}
 
 QValidator::State YuValidator::validate(QString &input, int &pos) const
 {
-    // Drawing the UTF-8 bytes of the text replaces exactly the code characters.
-    const QString drawn = yu::draw(input.toUtf8());
+    const QString drawn = yu::drawTyped(input, m_script);
     if (drawn != input) {
         const int before = qBound(0, pos, int(input.size()));
-        pos = int(yu::draw(QStringView(input).first(before).toUtf8()).size());
+        pos = int(yu::drawTyped(QStringView(input).first(before), m_script).size());
         input = drawn;
     }
     return Acceptable;

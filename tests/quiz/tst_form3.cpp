@@ -56,7 +56,7 @@ QStringList drawnLines(const TForm3 &form,
             i > 0 && texts[i] && texts[i - 1] ? underline::parse(texts[i]) : std::nullopt;
         if (span)
             out << underline::drawUnder(texts[i - 1], *span, form.lines()[i]->fontMetrics(),
-                                        yu::draw);
+                                        [](QByteArrayView b) { return yu::draw(b); });
         else
             out << (texts[i] ? yu::draw(texts[i]) : before[i]);
     }

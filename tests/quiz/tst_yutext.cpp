@@ -131,6 +131,87 @@ private slots:
         QCOMPARE(cursor, shownCursor);
     }
 
+    // The same bytes in Cyrillic: the Latin they stand for, transliterated.
+    void drawCyrillic_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("letters");
+        auto row = [](const char *name, const char *bytes, const char *letters) {
+            QTest::newRow(name) << QByteArray(bytes) << QString::fromUtf8(letters);
+        };
+        row("every letter code", "^~]}[{@`\\|", "ЧчЋћШшЖжЂђ");
+        row("lj and nj codes", "zemqe duwa", "земље дуња");
+        row("capital codes", "Qubav QUBAV Wegov", "Љубав ЉУБАВ Његов");
+        row("plain lj is the same letter", "daljini zaklju~na", "даљини закључна");
+        row("score and progress labels", "Ta~no : Ura|eno : ", "Тачно : Урађено : ");
+        row("question line", "~ekaju te ispred politike u makedonskoj ulici u beogradu.",
+            "чекају те испред политике у македонској улици у београду.");
+        row("answer letters and punctuation", "a)dativ b)lokativ", "а)датив б)локатив");
+        row("the button caption quoted stays", "Dugme \"Izlaz\" zatvara test",
+            "Дугме \"Izlaz\" затвара тест");
+        row("digits and hyphens", "17 -----------------", "17 -----------------");
+    }
+    void drawCyrillic()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, letters);
+        QCOMPARE(yu::draw(bytes, transliteration::Script::Cyrillic), letters);
+    }
+
+    // An answer typed in Cyrillic has the bytes of the same answer typed in Latin.
+    void cyrillicTypedAsItsCodes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("bytes");
+        auto row = [](const char *name, const char *typed, const char *bytes) {
+            QTest::newRow(name) << QString::fromUtf8(typed) << QByteArray(bytes);
+        };
+        row("letters with codes", "Чекају ћуд шума жито ђак", "^ekaju }ud {uma `ito |ak");
+        row("lj and nj letters", "земље дуња Љубав ЊИВА", "zemqe duwa Qubav WIVA");
+        row("dž letter", "џеп Џеп", "d`ep D`ep");
+        row("option letters", "б ц д", "b c d");
+        row("mixed with Latin", "Beograd, главни", "Beograd, glavni");
+        row("quotes and punctuation", "\"Политике\" у Београду.", "\"Politike\" u Beogradu.");
+    }
+    void cyrillicTypedAsItsCodes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(yu::encodeTyped(typed), bytes);
+    }
+
+    void validatorInCyrillic_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("shownCursor");
+        auto row = [](const char *name, const char *input, int cursor, const char *shown,
+                      int shownCursor) {
+            QTest::newRow(name) << QString::fromUtf8(input) << cursor << QString::fromUtf8(shown)
+                                << shownCursor;
+        };
+        row("code typed", "~", 1, "ч", 1);
+        row("lj and nj codes", "zemqe duwa", 10, "земље дуња", 10);
+        row("Latin letters typed", "Beograd b", 9, "Београд б", 9);
+        row("l then j joins", "zemlj", 5, "земљ", 4);
+        row("cursor before the joined pair", "nj a", 1, "њ а", 1);
+        row("Cyrillic typed stays", "Чекају", 6, "Чекају", 6);
+        row("letters Serbian lacks stay", "x y", 3, "x y", 3);
+    }
+    void validatorInCyrillic()
+    {
+        QFETCH(QString, input);
+        QFETCH(int, cursor);
+        QFETCH(QString, shown);
+        QFETCH(int, shownCursor);
+        YuValidator validator(nullptr);
+        validator.setScript(transliteration::Script::Cyrillic);
+        QCOMPARE(validator.validate(input, cursor), QValidator::Acceptable);
+        QCOMPARE(input, shown);
+        QCOMPARE(cursor, shownCursor);
+    }
+
 private:
     Isolation m_isolation;
 };

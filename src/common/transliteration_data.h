@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// The tables the Serbian script conversion works from, apart from the algorithm
+// (transliteration.cpp), so that a word can be added without reading any code.
+namespace transliteration::data {
+
+struct Letter
+{
+    char16_t latin;
+    char16_t cyrillic;
+};
+
+// The one-to-one letters, small and capital: a to а ... š to ш.
+std::span<const Letter> letters();
+
+// The three two-letter Latin letters and their Cyrillic letter, small and capital.
+struct Digraph
+{
+    char16_t first;  // small: l, n, d
+    char16_t second; // small: j, j, ž
+    char16_t cyrillicSmall;
+    char16_t cyrillicCapital;
+};
+std::span<const Digraph> digraphs();
+
+// Word beginnings, in small letters, in which the digraph's two letters stay two letters:
+// they meet across a prefix (nad-živeti) or in a loan word (in-jekcija). Any lj, nj or dž of
+// that kind lying within the beginning stays apart; the rest of the word is as usual.
+std::span<const std::u16string_view> keptApart(const Digraph &digraph);
+
+// Foreign words, names and titles the texts quote in their own language: they stay in the
+// Latin script. Matched at a word start, ignoring case; the last word may go on ("Goetheov").
+std::span<const std::u16string_view> foreignPhrases();
+
+// The program's own captions: menus and buttons stay in Latin, so a text that quotes one
+// („Stampaj gradivo”) keeps it as the learner sees it on screen. Matched only between quotes.
+std::span<const std::u16string_view> quotedCaptions();
+
+// Passages that speak of the Latin letters themselves ("in Latin, lj, nj and dž are written
+// with two signs"): the parts in brackets stay Latin, the rest is context. Matched exactly.
+std::span<const std::u16string_view> latinExamples();
+
+// Valid Roman numerals that are also Serbian words or initials (I, V, MI, VI, ...): they are
+// numerals only where the context says so.
+std::span<const std::u16string_view> ambiguousNumerals();
+
+// The accent marks of Serbian (grave, acute, circumflex, macron, double grave, inverted
+// breve): a letter that carries them is still a Serbian letter.
+bool isSerbianMark(char16_t mark);
+
+} // namespace transliteration::data

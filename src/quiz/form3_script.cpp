@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The test in Latin or Cyrillic: the same YU bytes drawn in either script.
+#include "quiz/form3.h"
+
+#include "quiz/autolabel.h"
+#include "quiz/gauge.h"
+#include "quiz/questionbank.h"
+#include "quiz/underline.h"
+#include "quiz/yutext.h"
+#include "quiz/yuvalidator.h"
+
+#include <QLineEdit>
+
+void TForm3::drawYu(AutoLabel *label, const QByteArray &bytes)
+{
+    m_yuBytes.insert(label, bytes);
+    label->setCaption(yu::draw(bytes, m_script));
+}
+
+void TForm3::fitUnderlines()
+{
+    const auto labels = lines();
+    const auto drawn = [this](QByteArrayView bytes) { return yu::draw(bytes, m_script); };
+    for (int i = 1; i < questionbank::LineCount; ++i) {
+        const QByteArray line = m_yuBytes.value(labels[i]);
+        const QByteArray above = m_yuBytes.value(labels[i - 1]);
+        if (line.isEmpty() || above.isEmpty())
+            continue;
+        if (const auto span = underline::parse(line))
+            labels[i]->setCaption(
+                underline::drawUnder(above, *span, labels[i]->fontMetrics(), drawn));
+    }
+}
+
+void TForm3::setScript(transliteration::Script script)
+{
+    if (script == m_script)
+        return;
+    m_script = script;
+    for (auto it = m_yuBytes.cbegin(); it != m_yuBytes.cend(); ++it)
+        it.key()->setCaption(yu::draw(it.value(), script));
+    fitUnderlines();
+    Gauge1->setAccessibleName(yu::draw("Ura|eno", script));
+    m_validator->setScript(script);
+    // An answer typed so far keeps its letters, now in the other script.
+    const QString typed = Edit1->text();
+    Edit1->setText(script == transliteration::Script::Latin ? transliteration::toLatin(typed)
+                                                            : yu::drawTyped(typed, script));
+}
