@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/windowset.h"
 
-#include "common/glyphs.h"
 #include "browser/formstart.h"
+#include "common/glyphs.h"
 #include "info/aboutbox.h"
 #include "quiz/form3.h"
 
@@ -16,13 +16,28 @@ void WindowSet::prepareApplication()
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-WindowSet::WindowSet()
-    : m_formStart(std::make_unique<TFormStart>()), m_aboutBox(std::make_unique<TAboutBox>()),
-      m_form3(std::make_unique<TForm3>())
+WindowSet::WindowSet() : m_formStart(std::make_unique<TFormStart>())
 {
-    m_formStart->setPeers(m_aboutBox.get(), m_form3.get());
-    m_aboutBox->setMainWindow(m_formStart.get());
-    m_form3->setMainWindow(m_formStart.get());
+    m_formStart->setPeers([this] { return static_cast<QWidget *>(aboutBox()); },
+                          [this] { return static_cast<QWidget *>(form3()); });
 }
 
 WindowSet::~WindowSet() = default;
+
+TAboutBox *WindowSet::aboutBox()
+{
+    if (!m_aboutBox) {
+        m_aboutBox = std::make_unique<TAboutBox>();
+        m_aboutBox->setMainWindow(m_formStart.get());
+    }
+    return m_aboutBox.get();
+}
+
+TForm3 *WindowSet::form3()
+{
+    if (!m_form3) {
+        m_form3 = std::make_unique<TForm3>();
+        m_form3->setMainWindow(m_formStart.get());
+    }
+    return m_form3.get();
+}

@@ -629,7 +629,8 @@ private slots:
         QCOMPARE(chain, expected);
     }
 
-    // The main menu's entry hides the main window while the test is open.
+    // The main menu's entry hides the main window while the test is open. The first opening
+    // builds the window, with screen 1 up and the focus on "Pitanje 2".
     void mainWindowHiddenWhileTestIsOpen()
     {
         m_form.reset();
@@ -640,7 +641,15 @@ private slots:
         for (QAction *a : windows.formStart()->findChildren<QAction *>("Jul19901"))
             entry = a;
         QVERIFY(entry);
+        QVERIFY(!windows.hasForm3());
         entry->trigger();
+        QVERIFY(windows.hasForm3());
+        TForm3 &f = *windows.form3();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QCOMPARE(shownLines(f), drawnLines(questionbank::screens()[0].lines,
+                                           QStringList(questionbank::LineCount)));
+        QCOMPARE(visibleQuestionButtons(f), QStringList{"Btn1"});
+        QCOMPARE(QApplication::focusWidget(), f.Btn1);
         QVERIFY(windows.form3()->isVisible());
         QVERIFY(!windows.formStart()->isVisible());
         QVERIFY(windows.form3()->Timer1->isActive());
