@@ -7,9 +7,75 @@
 #include "quiz/form3.h"
 
 #include <QApplication>
+#include <QIconEngine>
+#include <QPainter>
+#include <QProxyStyle>
+
+namespace {
+
+// A standard icon that is looked up in the style only when it is first drawn or measured.
+class DeferredIconEngine final : public QIconEngine
+{
+public:
+    DeferredIconEngine(const QStyle *style, QStyle::StandardPixmap which)
+        : m_style(style), m_which(which)
+    {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine *clone() const override { return new DeferredIconEngine(*this); }
+
+private:
+    const QIcon &icon()
+    {
+        if (m_icon.isNull())
+            m_icon = m_style->standardIcon(m_which);
+        return m_icon;
+    }
+
+    const QStyle *m_style;
+    QStyle::StandardPixmap m_which;
+    QIcon m_icon;
+};
+
+// The desktop's style, except that the menu bar's overflow arrow is loaded when it is first
+// shown. Every menu bar asks for that arrow when it is built, and loading the picture makes Qt
+// load every image-format plugin: start-up paid for an arrow that shows only when the menus
+// do not fit.
+class StartupStyle final : public QProxyStyle
+{
+public:
+    explicit StartupStyle(const QString &key) : QProxyStyle(key) {}
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option,
+                       const QWidget *widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton ||
+            which == SP_ToolBarVerticalExtensionButton)
+            return QIcon(new DeferredIconEngine(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
+} // namespace
 
 void WindowSet::prepareApplication()
 {
+    QApplication::setStyle(new StartupStyle(QApplication::style()->name()));
     QApplication::setApplicationName(QStringLiteral("varelok"));
     QApplication::setWindowIcon(glyphs::application());
     // Only closing the main window ends the program; the test window hides it meanwhile.
