@@ -98,7 +98,7 @@ void startupOffscreen()
     runStartup(ours, {}); // warms the file cache for both
     runStartup(text, {});
     Samples oursMs, baseMs, oursKib, baseKib;
-    for (int i = 0; i < 31; ++i) {
+    for (int i = 0; i < 41; ++i) {
         const StartupRun o = runStartup(ours, {});
         const StartupRun b = runStartup(text, {});
         oursMs.add(o.shownMs);
@@ -126,7 +126,7 @@ void startupOnX()
     runStartup(base, bare, &desktop);
     runStartup(base, {}, &desktop);
     Samples oursMapped, bareMapped, textMapped, oursPainted, textPainted;
-    for (int i = 0; i < 31; ++i) {
+    for (int i = 0; i < 41; ++i) {
         const StartupRun o = runStartup(ours, {}, &desktop);
         const StartupRun b = runStartup(base, bare, &desktop);
         const StartupRun t = runStartup(base, {}, &desktop);
