@@ -53,6 +53,7 @@ struct StartupRun
 {
     double mappedMs = 0;
     double shownMs = 0;
+    double cpuMs = 0; // processor time the program used until then
     double peakKib = 0;
 };
 
@@ -85,6 +86,8 @@ StartupRun runStartup(const QString &program, const QStringList &args,
             run.mappedMs = (value - start) / 1e6;
         else if (kv.value(0) == "shown_ns")
             run.shownMs = (value - start) / 1e6;
+        else if (kv.value(0) == "cpu_ns")
+            run.cpuMs = value / 1e6;
         else if (kv.value(0) == "peak_kib")
             run.peakKib = value;
     }
@@ -97,16 +100,20 @@ void startupOffscreen()
     const QString text = QStringLiteral("startup_baseline");
     runStartup(ours, {}); // warms the file cache for both
     runStartup(text, {});
-    Samples oursMs, baseMs, oursKib, baseKib;
+    Samples oursMs, baseMs, oursCpu, baseCpu, oursKib, baseKib;
     for (int i = 0; i < 41; ++i) {
         const StartupRun o = runStartup(ours, {});
         const StartupRun b = runStartup(text, {});
         oursMs.add(o.shownMs);
         baseMs.add(b.shownMs);
+        oursCpu.add(o.cpuMs);
+        baseCpu.add(b.cpuMs);
         oursKib.add(o.peakKib / 1024);
         baseKib.add(b.peakKib / 1024);
     }
     printRow("start-up offscreen, to text painted", "ms", oursMs, baseMs, 1.25);
+    // Less disturbed by a busy machine than the time on the clock.
+    printRow("  processor time until then", "ms", oursCpu, baseCpu, 0);
     printRow("peak memory after start-up", "MiB", oursKib, baseKib, 1.2);
 }
 
@@ -125,7 +132,7 @@ void startupOnX()
     runStartup(ours, {}, &desktop);
     runStartup(base, bare, &desktop);
     runStartup(base, {}, &desktop);
-    Samples oursMapped, bareMapped, textMapped, oursPainted, textPainted;
+    Samples oursMapped, bareMapped, textMapped, oursPainted, textPainted, oursCpu, textCpu;
     for (int i = 0; i < 41; ++i) {
         const StartupRun o = runStartup(ours, {}, &desktop);
         const StartupRun b = runStartup(base, bare, &desktop);
@@ -135,10 +142,13 @@ void startupOnX()
         textMapped.add(t.mappedMs);
         oursPainted.add(o.shownMs);
         textPainted.add(t.shownMs);
+        oursCpu.add(o.cpuMs);
+        textCpu.add(t.cpuMs);
     }
     printRow("start-up X11, mapped vs empty window", "ms", oursMapped, bareMapped, 1.10);
     printRow("start-up X11, mapped vs window with text", "ms", oursMapped, textMapped, 1.10);
     printRow("start-up X11, to text painted", "ms", oursPainted, textPainted, 1.15);
+    printRow("  processor time until then", "ms", oursCpu, textCpu, 0);
 }
 
 // ---- Topic switch: the main window against a bare editor set up as its panel is.

@@ -15,7 +15,8 @@ namespace bench {
 
 // Watches a start-up: notes the moment the first window is mapped (its first expose) and ends
 // the run once the target widget has been painted for the first time, or at the mapping when
-// there is no target. Prints the monotonic times and the peak resident memory then.
+// there is no target. Prints the monotonic times, the processor time used by then and the peak
+// resident memory.
 class StartupProbe final : public QObject
 {
 public:
@@ -48,8 +49,8 @@ private:
         QMetaObject::invokeMethod(
             this,
             [this] {
-                std::printf("mapped_ns=%lld shown_ns=%lld peak_kib=%lld\n", m_mappedNs,
-                            monotonicNs(), statusKib("VmHWM"));
+                std::printf("mapped_ns=%lld shown_ns=%lld cpu_ns=%lld peak_kib=%lld\n", m_mappedNs,
+                            monotonicNs(), cpuNs(), statusKib("VmHWM"));
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             },
