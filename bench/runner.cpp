@@ -91,6 +91,8 @@ StartupRun runStartup(const QString &program, const QStringList &args,
         else if (kv.value(0) == "peak_kib")
             run.peakKib = value;
     }
+    if (run.mappedMs <= 0 || run.shownMs < run.mappedMs)
+        fail(QStringLiteral("%1 reported no mapping or paint").arg(program));
     return run;
 }
 
