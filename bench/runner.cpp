@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Runs every benchmark against its baseline, side by side in one run, and prints medians.
-// Usage: varelok-bench CONTENT_DIR
-#include "common/errors.h"
-#include "browser/contentfile.h"
+// Runs every benchmark against a baseline that does the same work, side by side and
+// interleaved in one run, and prints the table.
+// Usage: varelok-bench CONTENT_DIR [SECTION...]
+// Sections: startup, switch, longline, print, longrun; all when none is named.
 #include "browser/formstart.h"
 #include "browser/textpanel.h"
+#include "common/errors.h"
 #include "corpus.h"
+#include "desktop.h"
 #include "measure.h"
+#include "printbaseline.h"
+#include "table.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,85 +19,164 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 
 namespace {
 
+using bench::printNote;
+using bench::printRow;
+using bench::Samples;
+
 QString contentDir;
 
-void printHeader()
+[[noreturn]] void fail(const QString &what)
 {
-    std::printf("%-34s %12s %12s %7s  %-8s %s\n", "benchmark (median)", "ours", "baseline", "ratio",
-                "goal", "");
+    std::fprintf(stderr, "varelok-bench: %s\n", qPrintable(what));
+    std::exit(1);
 }
 
-// One line of the table; the goal is the highest ratio allowed, 0 for none.
-void printRow(const char *name, const char *unit, double ours, double baseline, double goal)
+void writeFile(const QString &fileName, const QByteArray &bytes)
 {
-    const double ratio = baseline > 0 ? ours / baseline : 0;
-    char title[64];
-    std::snprintf(title, sizeof title, "%s (%s)", name, unit);
-    if (goal > 0)
-        std::printf("%-34s %12.2f %12.2f %7.2f  <= %-5.2f %s\n", title, ours, baseline, ratio, goal,
-                    ratio <= goal ? "met" : "MISSED");
-    else
-        std::printf("%-34s %12.2f %12.2f %7.2f  (none)\n", title, ours, baseline, ratio);
-    std::fflush(stdout);
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        fail(QStringLiteral("cannot write %1").arg(fileName));
 }
+
+// ---- Start-up: separate processes, timed from the moment each is started.
 
 struct StartupRun
 {
-    double ms = 0;
+    double mappedMs = 0;
+    double shownMs = 0;
+    double cpuMs = 0; // processor time the program used until then
     double peakKib = 0;
 };
 
-StartupRun runStartup(const QString &program)
+// With no desktop the programs run offscreen.
+StartupRun runStartup(const QString &program, const QStringList &args,
+                      const bench::VirtualDesktop *desktop = nullptr)
 {
     QProcess process;
     process.setWorkingDirectory(contentDir);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (desktop) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), desktop->display());
+        if (!desktop->bus().isEmpty())
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), desktop->bus());
+    } else {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
     process.setProcessEnvironment(env);
     const long long start = bench::monotonicNs();
-    process.start(QCoreApplication::applicationDirPath() + QLatin1Char('/') + program, {});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        std::fprintf(stderr, "varelok-bench: %s failed: %s\n", qPrintable(program),
-                     process.readAllStandardError().constData());
-        std::exit(1);
-    }
+    process.start(QCoreApplication::applicationDirPath() + QLatin1Char('/') + program, args);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        fail(QStringLiteral("%1 failed: %2")
+                 .arg(program, QString::fromLocal8Bit(process.readAllStandardError())));
     StartupRun run;
     for (const QByteArray &field : process.readAllStandardOutput().trimmed().split(' ')) {
         const QList<QByteArray> kv = field.split('=');
-        if (kv.value(0) == "shown_ns")
-            run.ms = (kv.value(1).toLongLong() - start) / 1e6;
+        const double value = kv.value(1).toDouble();
+        if (kv.value(0) == "mapped_ns")
+            run.mappedMs = (value - start) / 1e6;
+        else if (kv.value(0) == "shown_ns")
+            run.shownMs = (value - start) / 1e6;
+        else if (kv.value(0) == "cpu_ns")
+            run.cpuMs = value / 1e6;
         else if (kv.value(0) == "peak_kib")
-            run.peakKib = kv.value(1).toDouble();
+            run.peakKib = value;
     }
+    if (run.mappedMs <= 0 || run.shownMs < run.mappedMs)
+        fail(QStringLiteral("%1 reported no mapping or paint").arg(program));
     return run;
 }
 
-void startupAndMemory()
+void startupOffscreen()
 {
-    const int runs = 21;
-    std::vector<double> oursMs, baseMs, oursKib, baseKib;
-    runStartup(QStringLiteral("startup_varelok")); // warms the file cache for both
-    runStartup(QStringLiteral("startup_baseline"));
-    for (int i = 0; i < runs; ++i) {
-        const StartupRun ours = runStartup(QStringLiteral("startup_varelok"));
-        const StartupRun base = runStartup(QStringLiteral("startup_baseline"));
-        oursMs.push_back(ours.ms);
-        baseMs.push_back(base.ms);
-        oursKib.push_back(ours.peakKib);
-        baseKib.push_back(base.peakKib);
+    const QString ours = QStringLiteral("startup_varelok");
+    const QString text = QStringLiteral("startup_baseline");
+    runStartup(ours, {}); // warms the file cache for both
+    runStartup(text, {});
+    Samples oursMs, baseMs, oursCpu, baseCpu, oursKib, baseKib;
+    for (int i = 0; i < 41; ++i) {
+        const StartupRun o = runStartup(ours, {});
+        const StartupRun b = runStartup(text, {});
+        oursMs.add(o.shownMs);
+        baseMs.add(b.shownMs);
+        oursCpu.add(o.cpuMs);
+        baseCpu.add(b.cpuMs);
+        oursKib.add(o.peakKib / 1024);
+        baseKib.add(b.peakKib / 1024);
     }
-    printRow("start-up to shown", "ms", bench::median(oursMs), bench::median(baseMs), 1.25);
-    printRow("peak memory after start-up", "MiB", bench::median(oursKib) / 1024,
-             bench::median(baseKib) / 1024, 1.2);
+    printRow("start-up offscreen, to text painted", "ms", oursMs, baseMs, 1.25);
+    // Less disturbed by a busy machine than the time on the clock.
+    printRow("  processor time until then", "ms", oursCpu, baseCpu, 0);
+    printRow("peak memory after start-up", "MiB", oursKib, baseKib, 1.2);
+}
+
+void startupOnX()
+{
+    const bench::VirtualDesktop desktop;
+    if (desktop.display().isEmpty()) {
+        printNote("start-up under X: Xvfb did not start, so these lines are missing");
+        return;
+    }
+    if (desktop.bus().isEmpty())
+        printNote("start-up under X: no session bus, so each program launches its own");
+    const QString ours = QStringLiteral("startup_varelok");
+    const QString base = QStringLiteral("startup_baseline");
+    const QStringList bare{QStringLiteral("bare")};
+    runStartup(ours, {}, &desktop);
+    runStartup(base, bare, &desktop);
+    runStartup(base, {}, &desktop);
+    Samples oursMapped, bareMapped, textMapped, oursPainted, textPainted, oursCpu, textCpu;
+    for (int i = 0; i < 41; ++i) {
+        const StartupRun o = runStartup(ours, {}, &desktop);
+        const StartupRun b = runStartup(base, bare, &desktop);
+        const StartupRun t = runStartup(base, {}, &desktop);
+        oursMapped.add(o.mappedMs);
+        bareMapped.add(b.mappedMs);
+        textMapped.add(t.mappedMs);
+        oursPainted.add(o.shownMs);
+        textPainted.add(t.shownMs);
+        oursCpu.add(o.cpuMs);
+        textCpu.add(t.cpuMs);
+    }
+    printRow("start-up X11, mapped vs empty window", "ms", oursMapped, bareMapped, 1.10);
+    printRow("start-up X11, mapped vs window with text", "ms", oursMapped, textMapped, 1.10);
+    printRow("start-up X11, to text painted", "ms", oursPainted, textPainted, 1.15);
+    printRow("  processor time until then", "ms", oursCpu, textCpu, 0);
+}
+
+// ---- Topic switch: the main window against a bare editor set up as its panel is.
+
+// A plain editor with the panel's font, wrapping, scroll bars, colours and size.
+void likePanel(QPlainTextEdit &edit, const TextPanel &panel)
+{
+    edit.setFont(panel.font());
+    edit.setLineWrapMode(panel.lineWrapMode());
+    edit.setWordWrapMode(panel.wordWrapMode());
+    edit.setVerticalScrollBarPolicy(panel.verticalScrollBarPolicy());
+    edit.setHorizontalScrollBarPolicy(panel.horizontalScrollBarPolicy());
+    edit.setPalette(panel.palette());
+    edit.setBackgroundVisible(panel.backgroundVisible());
+    edit.resize(panel.size());
+}
+
+// Read, decode and show: what any Qt program must do to show a UTF-8 file. setPlainText takes
+// CR LF, CR and LF alike.
+void baselineShow(QPlainTextEdit &edit, const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("cannot read %1").arg(fileName));
+    edit.setPlainText(QString::fromUtf8(file.readAll()));
+    QCoreApplication::processEvents();
 }
 
 void topicSwitch(const QByteArray &corpus)
@@ -106,40 +189,66 @@ void topicSwitch(const QByteArray &corpus)
         double goal;
     };
     const Size sizes[] = {{"topic switch 10 KiB", 10 * 1024, 201, 0},
-                          {"topic switch 1 MiB", 1024 * 1024, 21, 1.5},
+                          {"topic switch 1 MiB", 1024 * 1024, 31, 1.00},
                           {"topic switch capacity (4 MiB)", qsizetype(content::Capacity), 9, 0}};
 
     TFormStart form;
     form.show();
     QPlainTextEdit edit;
-    edit.resize(form.Memo1->size());
+    likePanel(edit, *form.Memo1);
     edit.show();
     QCoreApplication::processEvents();
 
     for (const Size &size : sizes) {
-        const QByteArray bytes = bench::textOfSize(corpus, size.bytes);
         const QString fileName = QStringLiteral("Bench%1.nuv").arg(size.bytes);
-        QFile file(fileName);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            std::exit(1);
-        file.close();
-        // The baseline's text is decoded already, with the line breaks the editor expects.
-        const QString decoded = content::decode(bytes).replace(QStringLiteral("\r\n"), "\n");
-
-        std::vector<double> ours, base;
+        writeFile(fileName, bench::textOfSize(corpus, size.bytes));
+        Samples ours, base;
         for (int i = 0; i < size.runs; ++i) {
-            ours.push_back(bench::elapsedMs([&] {
+            ours.add(bench::elapsedMs([&] {
                 form.showTopic(fileName);
                 QCoreApplication::processEvents();
             }));
-            base.push_back(bench::elapsedMs([&] {
-                edit.setPlainText(decoded);
-                QCoreApplication::processEvents();
-            }));
+            base.add(bench::elapsedMs([&] { baselineShow(edit, fileName); }));
         }
-        printRow(size.name, "ms", bench::median(ours), bench::median(base), size.goal);
+        if (form.Memo1->document()->toRawText() != edit.document()->toRawText())
+            printNote("the baseline's text differs from the panel's: the line below is unfair");
+        printRow(size.name, "ms", ours, base, size.goal);
     }
 }
+
+// ---- Long lines: one line against the same bytes in ordinary lines, both in the panel.
+
+void longLine(const QByteArray &corpus)
+{
+    const qsizetype size = 512 * 1024;
+    const QByteArray lines = bench::textOfSize(corpus, size);
+    QByteArray oneLine = lines;
+    oneLine.replace("\r\n", "  "); // the same size, and no line break left
+    writeFile(QStringLiteral("OneLine.nuv"), oneLine);
+    writeFile(QStringLiteral("Lines.nuv"), lines);
+
+    TFormStart form;
+    form.show();
+    QCoreApplication::processEvents();
+    // A frozen panel is measured a few times only.
+    Samples ours, base;
+    const double budgetMs = 60000;
+    double spentMs = 0;
+    for (int i = 0; i < 15 && (i < 1 || spentMs < budgetMs); ++i) {
+        ours.add(bench::elapsedMs([&] {
+            form.showTopic(QStringLiteral("OneLine.nuv"));
+            QCoreApplication::processEvents();
+        }));
+        base.add(bench::elapsedMs([&] {
+            form.showTopic(QStringLiteral("Lines.nuv"));
+            QCoreApplication::processEvents();
+        }));
+        spentMs += ours.values.back() + base.values.back();
+    }
+    printRow("512 KiB in one line vs in ordinary lines", "ms", ours, base, 2.0);
+}
+
+// ---- Printing: the panel's print command against a QPainter loop over the same lines.
 
 // A thousand short lines of study text, none of which the panel wraps.
 QString thousandLines(const QByteArray &corpus)
@@ -152,42 +261,64 @@ QString thousandLines(const QByteArray &corpus)
     return lines.join(QStringLiteral("\r\n"));
 }
 
-void printToPdf(const QByteArray &corpus)
+void printPanel(const QByteArray &corpus)
 {
-    const QString text = thousandLines(corpus);
-    const QString pdf = QDir::current().filePath(QStringLiteral("bench.pdf"));
+    const QString oursPdf = QDir::current().filePath(QStringLiteral("ours.pdf"));
+    const QString basePdf = QDir::current().filePath(QStringLiteral("baseline.pdf"));
+    const QString documentPdf = QDir::current().filePath(QStringLiteral("document.pdf"));
 
     TFormStart form;
     form.show();
-    form.Memo1->setText(text);
+    form.Memo1->setText(thousandLines(corpus));
     QCoreApplication::processEvents();
     const qsizetype laidOut = form.Memo1->layoutLines().size();
     if (laidOut != 1000)
-        std::fprintf(stderr, "varelok-bench: the print panel lays out %lld lines, not 1000\n",
-                     qlonglong(laidOut));
+        printNote(qPrintable(
+            QStringLiteral("the panel lays out %1 lines, not 1000").arg(qlonglong(laidOut))));
     // The dialog is answered in advance: print to a PDF file.
-    form.PrintDialog1.setScript([&pdf](QPrinter &printer) {
+    form.PrintDialog1.setScript([&oursPdf](QPrinter &printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
+        printer.setOutputFileName(oursPdf);
         return true;
     });
-
-    QPrinter printer;
+    // The same printer: the panel's is made at high resolution, with the default page.
+    QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
+    printer.setOutputFileName(basePdf);
+    QPrinter documentPrinter(QPrinter::HighResolution);
+    documentPrinter.setOutputFormat(QPrinter::PdfFormat);
+    documentPrinter.setOutputFileName(documentPdf);
     QTextDocument document;
     document.setDefaultFont(form.Memo1->font());
 
-    std::vector<double> ours, base;
-    for (int i = 0; i < 15; ++i) {
-        ours.push_back(bench::elapsedMs([&] { form.Stampaj2Click(); }));
-        base.push_back(bench::elapsedMs([&] {
+    Samples ours, base, viaDocument;
+    int basePages = 0;
+    for (int i = 0; i < 21; ++i) {
+        ours.add(bench::elapsedMs([&] { form.Stampaj2Click(); }));
+        base.add(
+            bench::elapsedMs([&] { basePages = bench::paintLaidOutLines(printer, *form.Memo1); }));
+        viaDocument.add(bench::elapsedMs([&] {
             document.setPlainText(form.Memo1->toPlainText());
-            document.print(&printer);
+            document.print(&documentPrinter);
         }));
     }
-    printRow("print 1,000 lines to PDF", "ms", bench::median(ours), bench::median(base), 1.0);
+    const int oursPages = bench::pdfPages(oursPdf);
+    if (oursPages != basePages || bench::pdfPages(basePdf) != basePages)
+        printNote(
+            qPrintable(QStringLiteral("print pages differ: ours %1, baseline %2 (%3 in its file)")
+                           .arg(oursPages)
+                           .arg(basePages)
+                           .arg(bench::pdfPages(basePdf))));
+    if (printer.resolution() != form.PrintDialog1.printer().resolution() ||
+        printer.pageLayout() != form.PrintDialog1.printer().pageLayout())
+        printNote("the baseline's printer is not set up as the panel's: the line below is unfair");
+    char what[96];
+    std::snprintf(what, sizeof what, "print 1,000 lines, %d pages", oursPages);
+    printRow(what, "ms", ours, base, 1.10);
+    printRow("print 1,000 lines, vs QTextDocument::print", "ms", ours, viaDocument, 0);
 }
+
+// ---- The long session: its own program, which prints its own lines.
 
 void longRun()
 {
@@ -195,10 +326,8 @@ void longRun()
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/longrun"),
                   {contentDir});
-    if (!process.waitForFinished(-1) || process.exitCode() != 0) {
-        std::fprintf(stderr, "varelok-bench: the long run failed\n");
-        std::exit(1);
-    }
+    if (!process.waitForFinished(-1) || process.exitCode() != 0)
+        fail(QStringLiteral("the long run failed"));
     std::fputs(process.readAllStandardOutput().constData(), stdout);
     std::fflush(stdout);
 }
@@ -208,16 +337,19 @@ void longRun()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: varelok-bench CONTENT_DIR\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: varelok-bench CONTENT_DIR [SECTION...]\n");
         return 2;
     }
+    QStringList sections;
+    for (int i = 2; i < argc; ++i)
+        sections << QString::fromLocal8Bit(argv[i]);
+    const auto wanted = [&sections](const char *name) {
+        return sections.isEmpty() || sections.contains(QLatin1String(name));
+    };
     contentDir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     // An error box would wait for a click that never comes.
-    errors::setSink([](const QString &text) {
-        std::fprintf(stderr, "varelok-bench: %s\n", qPrintable(text));
-        std::exit(1);
-    });
+    errors::setSink([](const QString &text) { fail(text); });
 
     const QByteArray corpus = bench::corpus(contentDir);
     QTemporaryDir work;
@@ -226,10 +358,18 @@ int main(int argc, char *argv[])
         return 1;
     QDir::setCurrent(work.path());
 
-    printHeader();
-    startupAndMemory();
-    topicSwitch(corpus);
-    printToPdf(corpus);
-    longRun();
+    bench::printHeader();
+    if (wanted("startup")) {
+        startupOffscreen();
+        startupOnX();
+    }
+    if (wanted("switch"))
+        topicSwitch(corpus);
+    if (wanted("longline"))
+        longLine(corpus);
+    if (wanted("print"))
+        printPanel(corpus);
+    if (wanted("longrun"))
+        longRun();
     return 0;
 }

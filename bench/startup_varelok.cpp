@@ -3,7 +3,7 @@
 #include "app/windowset.h"
 #include "browser/formstart.h"
 #include "browser/textpanel.h"
-#include "firstpaint.h"
+#include "startupprobe.h"
 
 #include <QApplication>
 
@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     WindowSet::prepareApplication();
 
     WindowSet windows;
-    new bench::FirstPaint(windows.formStart()->Memo1->viewport());
+    bench::StartupProbe probe(windows.formStart()->Memo1->viewport());
     windows.formStart()->show();
     return QApplication::exec();
 }

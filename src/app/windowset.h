@@ -7,8 +7,9 @@ class TAboutBox;
 class TForm3;
 class TFormStart;
 
-// The program's three windows, created once in a fixed order and alive to the end. Each
-// window knows the others it opens or returns to.
+// The program's three windows, alive to the end. The main window is built at once; the info
+// and test windows the first time they are opened, so start-up waits only for what it shows.
+// Each window knows the others it opens or returns to.
 class WindowSet final
 {
 public:
@@ -22,10 +23,16 @@ public:
     WindowSet &operator=(const WindowSet &) = delete;
 
     TFormStart *formStart() const { return m_formStart.get(); }
-    TAboutBox *aboutBox() const { return m_aboutBox.get(); }
-    TForm3 *form3() const { return m_form3.get(); }
+    // Built, hidden, on the first call.
+    TAboutBox *aboutBox();
+    TForm3 *form3();
+
+    // Whether the window has been built yet.
+    bool hasAboutBox() const { return m_aboutBox != nullptr; }
+    bool hasForm3() const { return m_form3 != nullptr; }
 
 private:
+    // Declared first, so the main window is destroyed last, after the windows that know it.
     std::unique_ptr<TFormStart> m_formStart;
     std::unique_ptr<TAboutBox> m_aboutBox;
     std::unique_ptr<TForm3> m_form3;

@@ -134,10 +134,10 @@ QAction *TFormStart::addAction(QMenu *menu, const QString &caption, const char *
     return action;
 }
 
-void TFormStart::setPeers(QWidget *aboutBox, QWidget *testWindow)
+void TFormStart::setPeers(Peer aboutBox, Peer testWindow)
 {
-    m_aboutBox = aboutBox;
-    m_testWindow = testWindow;
+    m_aboutBox = std::move(aboutBox);
+    m_testWindow = std::move(testWindow);
 }
 
 void TFormStart::FormCreate()
@@ -163,11 +163,12 @@ void TFormStart::BitBtn4Click()
 
 void TFormStart::BitBtn5Click()
 {
-    if (!m_aboutBox)
+    QWidget *aboutBox = m_aboutBox ? m_aboutBox() : nullptr;
+    if (!aboutBox)
         return;
-    m_aboutBox->show();
-    m_aboutBox->raise();
-    m_aboutBox->activateWindow();
+    aboutBox->show();
+    aboutBox->raise();
+    aboutBox->activateWindow();
 }
 
 void TFormStart::Slova1Click()
@@ -178,11 +179,12 @@ void TFormStart::Slova1Click()
 
 void TFormStart::Jul19901Click()
 {
-    if (!m_testWindow)
+    QWidget *testWindow = m_testWindow ? m_testWindow() : nullptr;
+    if (!testWindow)
         return;
-    m_testWindow->show();
-    m_testWindow->raise();
-    m_testWindow->activateWindow();
+    testWindow->show();
+    testWindow->raise();
+    testWindow->activateWindow();
     hide();
 }
 

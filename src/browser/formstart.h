@@ -27,8 +27,10 @@ public:
     explicit TFormStart(QWidget *parent = nullptr);
     ~TFormStart() override;
 
-    // The other two windows of the program, which this one opens.
-    void setPeers(QWidget *aboutBox, QWidget *testWindow);
+    // The other two windows of the program, which this one opens: each function gives the
+    // window, built on first use.
+    using Peer = std::function<QWidget *()>;
+    void setPeers(Peer aboutBox, Peer testWindow);
 
     // Replaces the material panel's text with the named content file.
     void showTopic(const QString &fileName);
@@ -94,8 +96,8 @@ private:
     QWidget *m_client = nullptr;
     ScriptSwitch *m_scriptSwitch = nullptr;
     AutoSize *m_autoSize = nullptr;
-    QWidget *m_aboutBox = nullptr;
-    QWidget *m_testWindow = nullptr;
+    Peer m_aboutBox;
+    Peer m_testWindow;
     NotesQuestion m_notesQuestion;
     bool m_placed = false;
 };

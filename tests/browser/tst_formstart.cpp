@@ -51,8 +51,9 @@ private slots:
         WindowSet windows;
         QCOMPARE(recorder.messages, QStringList{"Cannot open file Start.nuv."});
         QCOMPARE(memoText(*windows.formStart()), QStringLiteral("Memo1"));
-        QVERIFY(windows.aboutBox());
-        QVERIFY(windows.form3());
+        // The other two are built when first opened, and then hidden until shown.
+        QVERIFY(!windows.hasAboutBox());
+        QVERIFY(!windows.hasForm3());
         QVERIFY(!windows.aboutBox()->isVisible());
         QVERIFY(!windows.form3()->isVisible());
     }

@@ -151,7 +151,9 @@ private slots:
         ErrorRecorder recorder;
         WindowSet windows;
         windows.formStart()->show();
+        QVERIFY(!windows.hasAboutBox());
         windows.formStart()->BitBtn5->click();
+        QVERIFY(windows.hasAboutBox());
         windows.formStart()->BitBtn5->click();
         int visible = 0;
         for (QWidget *w : QApplication::topLevelWidgets())

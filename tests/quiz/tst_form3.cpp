@@ -754,7 +754,8 @@ private slots:
         QCOMPARE(chain, expected);
     }
 
-    // The main menu's entry hides the main window while the test is open.
+    // The main menu's entry hides the main window while the test is open. The first opening
+    // builds the window, with screen 1 up and the focus in the answer field.
     void mainWindowHiddenWhileTestIsOpen()
     {
         m_form.reset();
@@ -765,7 +766,15 @@ private slots:
         for (QAction *a : windows.formStart()->findChildren<QAction *>("Jul19901"))
             entry = a;
         QVERIFY(entry);
+        QVERIFY(!windows.hasForm3());
         entry->trigger();
+        QVERIFY(windows.hasForm3());
+        TForm3 &f = *windows.form3();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QCOMPARE(shownLines(f), drawnLines(f, questionbank::screens()[0].lines,
+                                           QStringList(questionbank::LineCount)));
+        QCOMPARE(visibleQuestionButtons(f), QStringList{"Btn1"});
+        QCOMPARE(QApplication::focusWidget(), f.Edit1);
         QVERIFY(windows.form3()->isVisible());
         QVERIFY(!windows.formStart()->isVisible());
         QVERIFY(windows.form3()->Timer1->isActive());
