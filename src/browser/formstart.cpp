@@ -38,6 +38,7 @@ TFormStart::TFormStart(QWidget *parent) : QMainWindow(parent)
 
     buildControls();
     buildMenu();
+    buildSearch();
     // The window is always just as large as its client area and menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -9,10 +9,12 @@
 #include <functional>
 
 class AutoSize;
+class PanelHits;
 class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class SearchWindow;
 class TextPanel;
 
 // The main window: the study text in the material panel, the catalog in the menu, and the
@@ -45,6 +47,8 @@ public:
     void Slovabeleski1Click();
     void Stampaj2Click();
     void Stampajbeleske1Click();
+    // Search across the study texts (formstart_search.cpp).
+    void Pretraga1Click();
 
     // Asked when the window closes while the notes hold unsaved edits.
     enum class NotesAnswer
@@ -72,6 +76,9 @@ public:
 
     // The client area, sized to its visible controls.
     QWidget *clientArea() const { return m_client; }
+    // The search window, once opened, and the hits it leaves in the material panel.
+    SearchWindow *searchWindow() const { return m_searchWindow; }
+    PanelHits *panelHits() const { return m_panelHits; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -79,8 +86,10 @@ protected:
 
 private:
     void buildControls();
-    void buildMenu();  // formstart_menu.cpp
-    void buildNotes(); // formstart_notes.cpp
+    void buildMenu();   // formstart_menu.cpp
+    void buildNotes();  // formstart_notes.cpp
+    void buildSearch(); // formstart_search.cpp
+    void showSearchResult(const QString &fileName, const QString &query);
     void printPanel(TextPanel &panel);
     // False when the learner keeps the window open, or saving the notes failed.
     bool notesMayClose();
@@ -89,6 +98,8 @@ private:
 
     QWidget *m_client = nullptr;
     AutoSize *m_autoSize = nullptr;
+    SearchWindow *m_searchWindow = nullptr;
+    PanelHits *m_panelHits = nullptr;
     QWidget *m_aboutBox = nullptr;
     QWidget *m_testWindow = nullptr;
     NotesQuestion m_notesQuestion;

@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHash>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -184,8 +186,13 @@ private slots:
                 ++leaves;
         QCOMPARE(leaves, 66);
         QVERIFY(window.findChild<QMenu *>("Pomoc1")->actions().isEmpty());
+        // Only the search has keys of its own: Ctrl+F, and F3 and Shift+F3 for its hits.
+        const QHash<QString, QKeySequence> keys{
+            {"Pretraga1", QKeySequence(Qt::CTRL | Qt::Key_F)},
+            {"nextHitAction", QKeySequence(Qt::Key_F3)},
+            {"previousHitAction", QKeySequence(Qt::SHIFT | Qt::Key_F3)}};
         for (QAction *a : window.findChildren<QAction *>())
-            QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
+            QVERIFY2(a->shortcut() == keys.value(a->objectName()), qPrintable(a->objectName()));
     }
 
     void missingTopicKeepsPanelText()
