@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/formstart.h"
 
-#include "common/autosize.h"
 #include "common/errors.h"
 #include "common/glyphs.h"
 #include "common/placement.h"
@@ -34,13 +33,11 @@ TFormStart::TFormStart(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("Varelok"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
     buildControls();
     buildMenu();
     buildSearch();
-    // The window is always just as large as its client area and menu bar.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     errors::guard([this] { FormCreate(); });
 }
@@ -114,7 +111,7 @@ void TFormStart::buildControls()
     buildNotes();
     BitBtnIzlaz->setFocus();
 
-    m_autoSize = new AutoSize(m_client);
+    buildLayout();
 }
 
 QMenu *TFormStart::addMenu(QMenu *parent, const QString &caption, const char *objectName)

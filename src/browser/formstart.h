@@ -8,7 +8,7 @@
 
 #include <functional>
 
-class AutoSize;
+class FormStartLayout;
 class PanelHits;
 class QAction;
 class QLabel;
@@ -74,7 +74,7 @@ public:
     FontChooser FontDialog1;
     PrintDialog PrintDialog1;
 
-    // The client area, sized to its visible controls.
+    // The client area: its controls' default places at the smallest size, larger at will.
     QWidget *clientArea() const { return m_client; }
     // The search window, once opened, and the hits it leaves in the material panel.
     SearchWindow *searchWindow() const { return m_searchWindow; }
@@ -88,6 +88,7 @@ private:
     void buildControls();
     void buildMenu();   // formstart_menu.cpp
     void buildNotes();  // formstart_notes.cpp
+    void buildLayout(); // formstart_layout.cpp
     void buildSearch(); // formstart_search.cpp
     void showSearchResult(const QString &fileName, const QString &query);
     void printPanel(TextPanel &panel);
@@ -97,7 +98,7 @@ private:
     QAction *addAction(QMenu *menu, const QString &caption, const char *objectName);
 
     QWidget *m_client = nullptr;
-    AutoSize *m_autoSize = nullptr;
+    FormStartLayout *m_layout = nullptr;
     SearchWindow *m_searchWindow = nullptr;
     PanelHits *m_panelHits = nullptr;
     QWidget *m_aboutBox = nullptr;

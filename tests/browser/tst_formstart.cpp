@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(window.Memo1->geometry(), QRect(0, 24, 457, 185));
         QCOMPARE(window.BitBtnIzlaz->geometry(), QRect(384, 208, 60, 31));
         QCOMPARE(QApplication::focusWidget(), window.BitBtnIzlaz);
-        QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(window.windowFlags() & Qt::WindowMaximizeButtonHint);
 
         // Tab order: Izlaz, Help, Info, material panel, Beleske.
         QList<QWidget *> order;
