@@ -205,6 +205,8 @@ void longRun()
 
 } // namespace
 
+void searchAcrossTexts(const QString &contentDir); // search.cpp
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -230,6 +232,7 @@ int main(int argc, char *argv[])
     startupAndMemory();
     topicSwitch(corpus);
     printToPdf(corpus);
+    searchAcrossTexts(contentDir);
     longRun();
     return 0;
 }
