@@ -174,8 +174,10 @@ void FormStartLayout::notesShownOrHidden(bool shown)
     const int windowHeight = m_form->height();
     int target = height;
     if (m_form->isMaximized() || m_form->isFullScreen()) {
-        // The screen decides the size; the panels share it.
-        m_notesGrowth = 0;
+        // The screen decides the size; the panels share it. Restored, the window grows as far
+        // as the notes need, and gives that back when they close.
+        const int normalHeight = m_form->normalGeometry().height() - (windowHeight - height);
+        m_notesGrowth = shown ? std::max(0, defaultSize(true).height() - normalHeight) : 0;
     } else if (shown) {
         int growth = defaultSize(true).height() - defaultSize(false).height();
         // Downwards, as far as the screen has room, and at least to the default size.

@@ -114,15 +114,20 @@ QList<SearchResult> SearchIndex::search(QStringView query)
         result.file = topic.file;
         result.paths = topic.paths;
         result.hits = int(r.matches.hits.size());
-        result.context = context(r.text->original, r.matches.hits.first(), &result.contextHit);
+        result.context = context(r.text->original, r.matches.hits, &result.contextHits);
         results << result;
     }
     return results;
 }
 
-QString SearchIndex::context(QStringView text, searchfold::Range hit,
-                             searchfold::Range *hitInContext)
+QString SearchIndex::context(QStringView text, const QList<searchfold::Range> &hits,
+                             QList<searchfold::Range> *hitsInContext)
 {
+    if (hitsInContext)
+        hitsInContext->clear();
+    if (hits.isEmpty())
+        return {};
+    const searchfold::Range &hit = hits.first();
     const qsizetype hitEnd = std::min(hit.start + hit.length, text.size());
     qsizetype lineStart = hit.start;
     while (lineStart > 0 && !isLineBreak(text.at(lineStart - 1)))
@@ -142,18 +147,22 @@ QString SearchIndex::context(QStringView text, searchfold::Range hit,
             --to;
 
     const QString ellipsis = QStringLiteral("…");
-    QString before = text.mid(from, hit.start - from).toString();
-    QString after = text.mid(hitEnd, to - hitEnd).toString();
-    before.replace(u'\t', u' ');
-    after.replace(u'\t', u' ');
-    if (from > lineStart)
-        before.prepend(ellipsis);
-    if (to < lineEnd) {
-        while (after.endsWith(u' '))
-            after.chop(1);
-        after += ellipsis;
+    QString context = text.mid(from, to - from).toString();
+    context.replace(u'\t', u' ');
+    qsizetype shift = -from;
+    if (from > lineStart) {
+        context.prepend(ellipsis);
+        shift += ellipsis.size();
     }
-    if (hitInContext)
-        *hitInContext = {before.size(), hitEnd - hit.start};
-    return before + text.mid(hit.start, hitEnd - hit.start).toString() + after;
+    if (to < lineEnd) {
+        while (context.endsWith(u' '))
+            context.chop(1);
+        context += ellipsis;
+    }
+    // Every hit the context shows, not only the first.
+    if (hitsInContext)
+        for (const searchfold::Range &h : hits)
+            if (h.start >= from && h.start + h.length <= to)
+                *hitsInContext << searchfold::Range{h.start + shift, h.length};
+    return context;
 }

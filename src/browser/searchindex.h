@@ -26,9 +26,10 @@ struct SearchResult
     QString file;
     QStringList paths;
     int hits = 0;
-    // The first hit with the words around it, on one line, and where the hit lies in it.
+    // The first hit with the words around it, on one line, and where it and the other hits
+    // it shows lie in it.
     QString context;
-    searchfold::Range contextHit;
+    QList<searchfold::Range> contextHits;
 };
 
 // The study texts, read and folded once, and the ranked search through them.
@@ -48,10 +49,10 @@ public:
     // with more hits, then catalog order. An empty query finds nothing.
     QList<SearchResult> search(QStringView query);
 
-    // The context of a hit: the rest of its line, cut at words to about this many characters
-    // before and after it.
-    static QString context(QStringView text, searchfold::Range hit,
-                           searchfold::Range *hitInContext);
+    // The context of the first of the hits (in order): its line, cut at words to some forty
+    // characters before it and sixty after it, and the hits that lie in it.
+    static QString context(QStringView text, const QList<searchfold::Range> &hits,
+                           QList<searchfold::Range> *hitsInContext);
 
 private:
     struct Text

@@ -18,8 +18,8 @@
 namespace {
 
 constexpr int FileRole = Qt::UserRole;
-constexpr int HitStartRole = Qt::UserRole + 1;
-constexpr int HitLengthRole = Qt::UserRole + 2;
+// The hits in the context, as (start, length) points.
+constexpr int HitsRole = Qt::UserRole + 1;
 
 // The Serbian form of a noun after a number: 1 tema, 2 teme, 5 tema, 21 tema, 22 teme.
 QString counted(qsizetype n, const char *one, const char *few, const char *many)
@@ -34,7 +34,7 @@ QString counted(qsizetype n, const char *one, const char *few, const char *many)
     return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(form));
 }
 
-// The context of the first hit, with the hit itself in bold.
+// The context of the first hit, with the hits in it in bold.
 class ContextDelegate final : public QStyledItemDelegate
 {
 public:
@@ -54,10 +54,6 @@ public:
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
         QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget)
                          .adjusted(margin, 0, -margin, 0);
-        const qsizetype start =
-            std::clamp<qsizetype>(index.data(HitStartRole).toInt(), 0, text.size());
-        const qsizetype length =
-            std::clamp<qsizetype>(index.data(HitLengthRole).toInt(), 0, text.size() - start);
 
         painter->save();
         painter->setClipRect(area);
@@ -68,18 +64,24 @@ public:
             opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
         QFont bold = opt.font;
         bold.setBold(true);
-        const struct
-        {
-            QString part;
-            const QFont &font;
-        } parts[] = {{text.left(start), opt.font},
-                     {text.mid(start, length), bold},
-                     {text.mid(start + length), opt.font}};
-        for (const auto &p : parts) {
-            painter->setFont(p.font);
-            painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, p.part);
-            area.setLeft(area.left() + QFontMetrics(p.font).horizontalAdvance(p.part));
+        const auto draw = [&](qsizetype from, qsizetype to, const QFont &font) {
+            if (to <= from || area.width() <= 0)
+                return;
+            const QString part = text.mid(from, to - from);
+            painter->setFont(font);
+            painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, part);
+            area.setLeft(area.left() + QFontMetrics(font).horizontalAdvance(part));
+        };
+        qsizetype done = 0;
+        for (const QVariant &v : index.data(HitsRole).toList()) {
+            const QPoint hit = v.toPoint();
+            const qsizetype start = std::clamp<qsizetype>(hit.x(), done, text.size());
+            const qsizetype end = std::clamp<qsizetype>(hit.x() + hit.y(), start, text.size());
+            draw(done, start, opt.font);
+            draw(start, end, bold);
+            done = end;
         }
+        draw(done, text.size(), opt.font);
         painter->restore();
     }
 };
@@ -117,6 +119,8 @@ SearchWindow::SearchWindow(QWidget *mainWindow, std::vector<SearchTopic> topics)
     resultList->setUniformRowHeights(true);
     resultList->setAlternatingRowColors(true);
     resultList->setAllColumnsShowFocus(true);
+    // A long path keeps its first menu and its topic in view.
+    resultList->setTextElideMode(Qt::ElideMiddle);
     resultList->setSelectionMode(QAbstractItemView::SingleSelection);
     resultList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     resultList->setItemDelegateForColumn(ContextColumn, new ContextDelegate(resultList));
@@ -211,8 +215,10 @@ void SearchWindow::runQuery()
         item->setTextAlignment(HitsColumn, Qt::AlignRight | Qt::AlignVCenter);
         item->setText(ContextColumn, r.context);
         item->setToolTip(ContextColumn, r.context);
-        item->setData(ContextColumn, HitStartRole, int(r.contextHit.start));
-        item->setData(ContextColumn, HitLengthRole, int(r.contextHit.length));
+        QVariantList marks;
+        for (const searchfold::Range &h : r.contextHits)
+            marks << QPoint(int(h.start), int(h.length));
+        item->setData(ContextColumn, HitsRole, marks);
         items << item;
         hits += r.hits;
     }
@@ -250,18 +256,58 @@ void SearchWindow::placeBesideMainWindow()
 {
     if (!m_mainWindow)
         return;
-    const QRect main = m_mainWindow->frameGeometry();
     const QScreen *screen = m_mainWindow->screen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QSize size = frameGeometry().size();
-    QRect place(QPoint(main.right() + 8, main.top()), size);
-    if (!area.contains(place)) {
-        place.moveTopLeft(QPoint(main.left(), main.bottom() + 8));
-        if (!area.contains(place))
-            place.moveCenter(main.center());
+    const QRect main = m_mainWindow->frameGeometry();
+    // This window has no frame before it is first shown: take the main window's.
+    const QSize frame = main.size() - m_mainWindow->size();
+    const QSize wanted = size() + frame;
+    const QSize least = QSize(400, 200) + frame;
+    constexpr int Gap = 8;
+
+    // Beside the main window, so the study text stays in view: in the free stretch of the
+    // screen (right, below, left or above it) that holds the largest window, up to its size.
+    const QRect free[] = {
+        QRect(QPoint(main.right() + Gap, area.top()), area.bottomRight()),
+        QRect(QPoint(area.left(), main.bottom() + Gap), area.bottomRight()),
+        QRect(area.topLeft(), QPoint(main.left() - Gap, area.bottom())),
+        QRect(area.topLeft(), QPoint(area.right(), main.top() - Gap)),
+    };
+    int best = -1;
+    qint64 bestArea = 0;
+    for (int i = 0; i < 4; ++i) {
+        const QSize fits = wanted.boundedTo(free[i].size());
+        const qint64 fitsArea = qint64(fits.width()) * fits.height();
+        if (fits.width() >= least.width() && fits.height() >= least.height() &&
+            fitsArea > bestArea) {
+            best = i;
+            bestArea = fitsArea;
+        }
     }
+    if (best >= 0) {
+        const QRect &room = free[best];
+        QRect place(QPoint(0, 0), wanted.boundedTo(room.size()));
+        // Lined up with the main window's top (beside it) or left edge (below or above).
+        if (best % 2 == 0)
+            place.moveTopLeft(
+                {best == 0 ? room.left() : room.right() - place.width() + 1,
+                 std::clamp(main.top(), room.top(), room.bottom() - place.height() + 1)});
+        else
+            place.moveTopLeft(
+                {std::clamp(main.left(), room.left(), room.right() - place.width() + 1),
+                 best == 1 ? room.top() : room.bottom() - place.height() + 1});
+        resize(place.size() - frame);
+        move(place.topLeft());
+        return;
+    }
+    // No room beside it: over the main window, within the screen.
+    QRect place(QPoint(0, 0), wanted.boundedTo(area.size()));
+    place.moveCenter(main.center());
+    place.moveLeft(std::clamp(place.left(), area.left(), area.right() - place.width() + 1));
+    place.moveTop(std::clamp(place.top(), area.top(), area.bottom() - place.height() + 1));
+    resize(place.size() - frame);
     move(place.topLeft());
 }
 

@@ -173,10 +173,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("context");
-        QTest::addColumn<QString>("hit");
+        QTest::addColumn<QStringList>("hits");
         QTest::newRow("short line whole")
             << u"Prvi red\r\nGlasovne promene su česte.\r\nTreći"_qs << u"promene"_qs
-            << u"Glasovne promene su česte."_qs << u"promene"_qs;
+            << u"Glasovne promene su česte."_qs << QStringList{u"promene"_qs};
         const QString longLine = u"Ovo je jedna vrlo duga rečenica o tome kako se glasovi "
                                  u"menjaju kada se nađu jedan do drugog, a ŠUMNI suglasnici "
                                  u"se pri tom jednače po zvučnosti i po mestu tvorbe."_qs;
@@ -184,21 +184,30 @@ private slots:
             << longLine << u"sumni"_qs
             << u"…menjaju kada se nađu jedan do drugog, a ŠUMNI suglasnici se pri "
                u"tom jednače po zvučnosti i po mestu…"_qs
-            << u"ŠUMNI"_qs;
+            << QStringList{u"ŠUMNI"_qs};
+        // Every hit the context shows is marked; those beyond it are not.
+        QTest::newRow("several hits")
+            << u"Glas i glasovi: GLAS, glas, glas, glas, glas, glas, glas, glas, glas, glas, "
+               u"glas, glas, glas, glas, glas, glas, glas, glas, glas, glas, glas."_qs
+            << u"glas"_qs << u"Glas i glasovi: GLAS, glas, glas, glas, glas, glas, glas, glas,…"_qs
+            << QStringList{u"Glas"_qs, u"glas"_qs, u"GLAS"_qs, u"glas"_qs, u"glas"_qs,
+                           u"glas"_qs, u"glas"_qs, u"glas"_qs, u"glas"_qs, u"glas"_qs};
     }
     void contextOfTheFirstHit()
     {
         QFETCH(QString, text);
         QFETCH(QString, query);
         QFETCH(QString, context);
-        QFETCH(QString, hit);
+        QFETCH(QStringList, hits);
         m_isolation.dir().write("Reci.nuv", content::encode(text));
         SearchIndex index({{u"Reci.nuv"_qs, {u"Reci"_qs}}});
         const QList<SearchResult> results = index.search(query);
         QCOMPARE(results.size(), 1);
         QCOMPARE(results[0].context, context);
-        QCOMPARE(results[0].context.mid(results[0].contextHit.start, results[0].contextHit.length),
-                 hit);
+        QStringList marked;
+        for (const searchfold::Range &h : results[0].contextHits)
+            marked << results[0].context.mid(h.start, h.length);
+        QCOMPARE(marked, hits);
     }
 
     // One topic per content file, with every catalog path that shows it.
