@@ -64,7 +64,11 @@ private:
     bool notesOpen() const { return m_notesOpen; }
     void notesShownOrHidden(bool shown);
 
-    TFormStart *m_form;
+    // Plain widgets, not the main window's own members, since events still arrive while the
+    // window is being destroyed.
+    QWidget *m_window;
+    QWidget *m_client;
+    QWidget *m_notes;
     std::vector<Control> m_controls;
     // Follows the notes panel once the window has grown or shrunk for it, so that Qt's own
     // update when the panel appears does not grow the window first.
@@ -73,7 +77,9 @@ private:
     int m_notesGrowth = 0;
 };
 
-FormStartLayout::FormStartLayout(TFormStart *form) : QLayout(form->clientArea()), m_form(form)
+FormStartLayout::FormStartLayout(TFormStart *form)
+    : QLayout(form->clientArea()), m_window(form), m_client(form->clientArea()),
+      m_notes(form->Memo2)
 {
     setContentsMargins(0, 0, 0, 0);
     QWidget *client = form->clientArea();
@@ -101,8 +107,7 @@ QSize FormStartLayout::defaultSize(bool withNotes) const
 {
     QRect box;
     for (const Control &c : m_controls) {
-        const bool shows =
-            c.down == Down::Notes ? withNotes : c.widget->isVisibleTo(m_form->clientArea());
+        const bool shows = c.down == Down::Notes ? withNotes : c.widget->isVisibleTo(m_client);
         if (shows)
             box |= c.home;
     }
@@ -157,7 +162,7 @@ void FormStartLayout::setGeometry(const QRect &rect)
 
 bool FormStartLayout::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_form->Memo2) {
+    if (watched == m_notes) {
         if (event->type() == QEvent::ShowToParent)
             notesShownOrHidden(true);
         else if (event->type() == QEvent::HideToParent)
@@ -170,21 +175,21 @@ void FormStartLayout::notesShownOrHidden(bool shown)
 {
     if (shown == m_notesOpen)
         return;
-    const int height = m_form->clientArea()->height();
-    const int windowHeight = m_form->height();
+    const int height = m_client->height();
+    const int windowHeight = m_window->height();
     int target = height;
-    if (m_form->isMaximized() || m_form->isFullScreen()) {
+    if (m_window->isMaximized() || m_window->isFullScreen()) {
         // The screen decides the size; the panels share it. Restored, the window grows as far
         // as the notes need, and gives that back when they close.
-        const int normalHeight = m_form->normalGeometry().height() - (windowHeight - height);
+        const int normalHeight = m_window->normalGeometry().height() - (windowHeight - height);
         m_notesGrowth = shown ? std::max(0, defaultSize(true).height() - normalHeight) : 0;
     } else if (shown) {
         int growth = defaultSize(true).height() - defaultSize(false).height();
         // Downwards, as far as the screen has room, and at least to the default size.
-        if (m_form->isVisible()) {
-            if (const QScreen *screen = m_form->screen()) {
+        if (m_window->isVisible()) {
+            if (const QScreen *screen = m_window->screen()) {
                 const int room =
-                    screen->availableGeometry().bottom() - m_form->frameGeometry().bottom();
+                    screen->availableGeometry().bottom() - m_window->frameGeometry().bottom();
                 growth = std::min(growth, std::max(room, 0));
             }
         }
@@ -198,13 +203,13 @@ void FormStartLayout::notesShownOrHidden(bool shown)
     // The window's smallest size follows at once, so that it may shrink now.
     m_notesOpen = shown;
     invalidate();
-    m_form->clientArea()->updateGeometry();
-    if (QLayout *outer = m_form->layout()) {
+    m_client->updateGeometry();
+    if (QLayout *outer = m_window->layout()) {
         outer->invalidate();
         outer->activate();
     }
     if (target != height)
-        m_form->resize(m_form->width(), windowHeight + target - height);
+        m_window->resize(m_window->width(), windowHeight + target - height);
     activate();
 }
 
