@@ -334,6 +334,8 @@ void longRun()
 
 } // namespace
 
+void searchAcrossTexts(const QString &contentDir); // search.cpp
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -371,5 +373,7 @@ int main(int argc, char *argv[])
         printPanel(corpus);
     if (wanted("longrun"))
         longRun();
+    if (wanted("search"))
+        searchAcrossTexts(contentDir);
     return 0;
 }

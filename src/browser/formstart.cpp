@@ -3,7 +3,6 @@
 
 #include "browser/scriptswitch.h"
 #include "browser/textpanel.h"
-#include "common/autosize.h"
 #include "common/errors.h"
 #include "common/glyphs.h"
 #include "common/placement.h"
@@ -35,13 +34,12 @@ TFormStart::TFormStart(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("Varelok"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
     buildControls();
     m_scriptSwitch = new ScriptSwitch(Memo1, this);
     buildMenu();
-    // The window is always just as large as its client area and menu bar.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    buildSearch();
 
     errors::guard([this] { FormCreate(); });
 }
@@ -116,7 +114,7 @@ void TFormStart::buildControls()
     buildNotes();
     BitBtnIzlaz->setFocus();
 
-    m_autoSize = new AutoSize(m_client);
+    buildLayout();
 }
 
 QMenu *TFormStart::addMenu(QMenu *parent, const QString &caption, const char *objectName)

@@ -8,12 +8,14 @@
 
 #include <functional>
 
-class AutoSize;
+class FormStartLayout;
+class PanelHits;
 class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
 class ScriptSwitch;
+class SearchWindow;
 class TextPanel;
 
 // The main window: the study text in the material panel, the catalog in the menu, and the
@@ -49,6 +51,8 @@ public:
     void Slovabeleski1Click();
     void Stampaj2Click();
     void Stampajbeleske1Click();
+    // Search across the study texts (formstart_search.cpp).
+    void Pretraga1Click();
 
     // Asked when the window closes while the notes hold unsaved edits.
     enum class NotesAnswer
@@ -74,10 +78,13 @@ public:
     FontChooser FontDialog1;
     PrintDialog PrintDialog1;
 
-    // The client area, sized to its visible controls.
+    // The client area: its controls' default places at the smallest size, larger at will.
     QWidget *clientArea() const { return m_client; }
     // Latin or Cyrillic for the study texts (scriptswitch.cpp).
     ScriptSwitch *scriptSwitch() const { return m_scriptSwitch; }
+    // The search window, once opened, and the hits it leaves in the material panel.
+    SearchWindow *searchWindow() const { return m_searchWindow; }
+    PanelHits *panelHits() const { return m_panelHits; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -85,8 +92,11 @@ protected:
 
 private:
     void buildControls();
-    void buildMenu();  // formstart_menu.cpp
-    void buildNotes(); // formstart_notes.cpp
+    void buildMenu();   // formstart_menu.cpp
+    void buildNotes();  // formstart_notes.cpp
+    void buildLayout(); // formstart_layout.cpp
+    void buildSearch(); // formstart_search.cpp
+    void showSearchResult(const QString &fileName, const QString &query);
     void printPanel(TextPanel &panel);
     // False when the learner keeps the window open, or saving the notes failed.
     bool notesMayClose();
@@ -95,7 +105,9 @@ private:
 
     QWidget *m_client = nullptr;
     ScriptSwitch *m_scriptSwitch = nullptr;
-    AutoSize *m_autoSize = nullptr;
+    FormStartLayout *m_layout = nullptr;
+    SearchWindow *m_searchWindow = nullptr;
+    PanelHits *m_panelHits = nullptr;
     Peer m_aboutBox;
     Peer m_testWindow;
     NotesQuestion m_notesQuestion;

@@ -30,6 +30,10 @@ void TFormStart::buildMenu()
     QAction *printNotes = addAction(options, QStringLiteral("Stampaj beleske"), "Stampajbeleske1");
     errors::connectHandler(printNotes, &QAction::triggered, this,
                            &TFormStart::Stampajbeleske1Click);
+    options->addSeparator();
+    QAction *search = addAction(options, QStringLiteral("Pretraga..."), "Pretraga1");
+    search->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    errors::connectHandler(search, &QAction::triggered, this, &TFormStart::Pretraga1Click);
 
     QMenu *settings = addMenu(nullptr, QStringLiteral("Po&desavanja"), "Podesavanja1");
     QAction *materialFont = addAction(settings, QStringLiteral("Slova gradiva"), "Slova1");

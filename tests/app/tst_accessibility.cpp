@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/windowset.h"
 #include "browser/formstart.h"
+#include "browser/searchwindow.h"
 #include "info/aboutbox.h"
 #include "isolation.h"
 #include "quiz/form3.h"
@@ -111,13 +112,18 @@ private slots:
         QTest::newRow("main window") << "FormStart";
         QTest::newRow("test window") << "Form3";
         QTest::newRow("info window") << "AboutBox";
+        QTest::newRow("search window") << "SearchWindow";
     }
     void everyControlHasARoleAndAName()
     {
         QFETCH(QString, window);
+        if (window == u"SearchWindow")
+            m_windows->formStart()->Pretraga1Click();
         QWidget *w = window == u"FormStart" ? static_cast<QWidget *>(m_windows->formStart())
                      : window == u"Form3"   ? static_cast<QWidget *>(m_windows->form3())
-                                            : static_cast<QWidget *>(m_windows->aboutBox());
+                     : window == u"SearchWindow"
+                         ? static_cast<QWidget *>(m_windows->formStart()->searchWindow())
+                         : static_cast<QWidget *>(m_windows->aboutBox());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QStringList offences;

@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHash>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -188,8 +190,13 @@ private slots:
         for (QAction *a : window.findChild<QMenu *>("Pomoc1")->actions())
             help << a->objectName() + QLatin1Char(' ') + a->text();
         QCOMPARE(help, QStringList{"Uputstvo1 Uputstvo"});
+        // Only the search has keys of its own: Ctrl+F, and F3 and Shift+F3 for its hits.
+        const QHash<QString, QKeySequence> keys{
+            {"Pretraga1", QKeySequence(Qt::CTRL | Qt::Key_F)},
+            {"nextHitAction", QKeySequence(Qt::Key_F3)},
+            {"previousHitAction", QKeySequence(Qt::SHIFT | Qt::Key_F3)}};
         for (QAction *a : window.findChildren<QAction *>())
-            QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
+            QVERIFY2(a->shortcut() == keys.value(a->objectName()), qPrintable(a->objectName()));
     }
 
     // "Help" and "Uputstvo" bring back the how-to text over a topic and its edits; without
@@ -283,7 +290,7 @@ private slots:
         QCOMPARE(window.Memo1->geometry(), QRect(0, 24, 457, 185));
         QCOMPARE(window.BitBtnIzlaz->geometry(), QRect(384, 208, 60, 31));
         QCOMPARE(QApplication::focusWidget(), window.BitBtnIzlaz);
-        QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(window.windowFlags() & Qt::WindowMaximizeButtonHint);
 
         // Tab order: Izlaz, Help, Info, material panel, Beleske.
         QList<QWidget *> order;

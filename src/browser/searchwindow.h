@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "browser/searchindex.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// "Pretraga": a query field and the topics that hold every word of it, found again as the
+// learner types. Enter or a double click asks for the chosen topic to be shown. The window is
+// not modal; it hides and comes back with the main window.
+class SearchWindow : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SearchWindow)
+
+public:
+    // Columns of the result list.
+    enum Column
+    {
+        TopicColumn,
+        HitsColumn,
+        ContextColumn
+    };
+
+    explicit SearchWindow(QWidget *mainWindow, std::vector<SearchTopic> topics = catalogTopics());
+
+    QString query() const;
+    // Brings the window up with the query field focused and its text selected.
+    void present();
+    // Asks for the selected topic to be shown; nothing when no row is selected.
+    void showSelected();
+
+    SearchIndex &index() { return m_index; }
+
+    QLineEdit *queryField = nullptr;
+    QTreeWidget *resultList = nullptr;
+    QLabel *statusLine = nullptr;
+    QPushButton *showButton = nullptr;
+    QPushButton *closeButton = nullptr;
+
+signals:
+    // The learner chose a topic: its content file and the query that found it.
+    void topicChosen(const QString &fileName, const QString &query);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void runQuery();
+    void placeBesideMainWindow();
+    QString statusText(qsizetype topics, int hits) const;
+
+    QWidget *m_mainWindow;
+    SearchIndex m_index;
+    bool m_placed = false;
+    bool m_hiddenWithMainWindow = false;
+};
