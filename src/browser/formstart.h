@@ -9,6 +9,7 @@
 #include <functional>
 
 class AutoSize;
+class NotesRecovery;
 class QAction;
 class QLabel;
 class QMenu;
@@ -46,6 +47,10 @@ public:
     void Stampaj2Click();
     void Stampajbeleske1Click();
 
+    // Keeps the notes' unsaved edits in their recovery file, for when the program ends without
+    // asking: on a signal, or when the desktop session ends. Never throws.
+    void keepNotesForRecovery();
+
     // Asked when the window closes while the notes hold unsaved edits.
     enum class NotesAnswer
     {
@@ -82,6 +87,8 @@ private:
     void buildMenu();  // formstart_menu.cpp
     void buildNotes(); // formstart_notes.cpp
     void printPanel(TextPanel &panel);
+    void readNotes();
+    void offerRecoveredNotes();
     // False when the learner keeps the window open, or saving the notes failed.
     bool notesMayClose();
     QMenu *addMenu(QMenu *parent, const QString &caption, const char *objectName);
@@ -92,5 +99,9 @@ private:
     QWidget *m_aboutBox = nullptr;
     QWidget *m_testWindow = nullptr;
     NotesQuestion m_notesQuestion;
+    NotesRecovery *m_notesRecovery = nullptr;
+    bool m_notesOpened = false;     // the panel has been opened once
+    bool m_notesUnreadable = false; // the last opening could not read an existing file
+    bool m_ending = false;          // the program ends without asking
     bool m_placed = false;
 };
