@@ -98,13 +98,14 @@ void TFormStart::BitBtn1Click()
 
 void TFormStart::readNotes()
 {
-    m_notesUnreadable = false;
+    // Until the file is read, saving asks before it replaces the file.
+    m_notesUnreadable = true;
     try {
         // No file yet is the first use: an empty panel.
         Memo2->setText(notes::read(notes::FileName).value_or(QString()));
+        m_notesUnreadable = false;
     } catch (const AppError &e) {
-        // The panel keeps its text, and saving asks before it replaces the file.
-        m_notesUnreadable = true;
+        // The panel keeps its text.
         errors::report(e.message());
     }
     Memo2->document()->setModified(false);
