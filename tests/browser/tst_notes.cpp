@@ -240,6 +240,10 @@ private slots:
         QTest::newRow("over the capacity, Ne: nothing written")
             << "huge"
             << "Memo2" << tooLarge << ne << replace << QByteArray("<huge>") << QByteArray("<none>");
+        QTest::newRow("over the capacity, unanswered (the program ends): nothing written")
+            << "huge"
+            << "Memo2" << tooLarge << int(questions::Answer::None) << replace
+            << QByteArray("<huge>") << QByteArray("<none>");
         QTest::newRow("an older backup is replaced")
             << "huge+backup"
             << "Memo2" << tooLarge << da << replace << QByteArray("Memo2 nove")
@@ -304,7 +308,7 @@ private slots:
         QCOMPARE(describe(dir, notes::FileName), expand(fileAfter));
         QCOMPARE(describe(dir, notes::BackupName), expand(backupAfter));
         QCOMPARE(w.Memo2->document()->isModified(),
-                 answer == int(questions::Answer::No) && !asked.isEmpty());
+                 answer != int(questions::Answer::Yes) && !asked.isEmpty());
 
         w.BitBtn14->click();
         QVERIFY(isClosedState(w));
@@ -724,6 +728,8 @@ private slots:
         QTest::newRow("newer copy, Ne: the saved notes, and the copy goes")
             << "stare" << 60 << ne << true << "stare" << false;
         QTest::newRow("no notes file, Da") << "<none>" << 0 << da << true << "iz kopije" << true;
+        QTest::newRow("unanswered (the program ends): the copy stays for the next start")
+            << "stare" << 60 << int(questions::Answer::None) << true << "stare" << true;
         QTest::newRow("copy older than the notes: not offered")
             << "stare" << -60 << da << false << "stare" << true;
     }
