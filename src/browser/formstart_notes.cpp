@@ -87,6 +87,8 @@ void TFormStart::BitBtn1Click()
     const auto toOpenState = qScopeGuard([this] {
         BitBtn1->setVisible(false);
         BitBtn14->setVisible(true);
+        // Typing goes into the notes, not to the buttons, where a space would press one.
+        Memo2->setFocus();
     });
     // Unsaved edits are never thrown away: the panel shows them as it was.
     if (Memo2->document()->isModified())
@@ -130,9 +132,13 @@ void TFormStart::offerRecoveredNotes()
 
 void TFormStart::BitBtn14Click()
 {
+    const bool hadFocus = BitBtn14->hasFocus() || Memo2->hasFocus();
     Memo2->setVisible(false);
     BitBtn14->setVisible(false);
     BitBtn1->setVisible(true);
+    // The same key opens them again, rather than the focus moving on to "Izlaz".
+    if (hadFocus)
+        BitBtn1->setFocus();
 }
 
 void TFormStart::Sacuvaj1Click()

@@ -183,6 +183,33 @@ private slots:
         QVERIFY(recorder.messages.isEmpty());
     }
 
+    // From the keyboard: Space on "Beleske" opens the notes with the caret in them, and
+    // Space on it again closes them and leaves the focus where the next Space reopens them.
+    void keyboardTogglesTheNotes()
+    {
+        WorkDir dir;
+        dir.write("Start.nuv", "start");
+        dir.write("Beleske.nuv", "stare");
+        ErrorRecorder recorder;
+        TFormStart w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.BitBtn1->setFocus();
+        QTest::keyClick(w.BitBtn1, Qt::Key_Space);
+        QVERIFY(isOpenState(w));
+        QCOMPARE(QApplication::focusWidget(), w.Memo2);
+        typeText(w.Memo2, "a b ");
+        QCOMPARE(w.Memo2->text(), QStringLiteral("a b stare"));
+        QTest::keyClick(w.Memo2, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), w.BitBtn14);
+        QTest::keyClick(w.BitBtn14, Qt::Key_Space);
+        QVERIFY(isClosedState(w));
+        QCOMPARE(QApplication::focusWidget(), w.BitBtn1);
+        QTest::keyClick(w.BitBtn1, Qt::Key_Space);
+        QVERIFY(isOpenState(w));
+        QVERIFY(w.isVisible());
+    }
+
     // Reopening reloads the file only when the panel holds no unsaved edits.
     void reopeningKeepsUnsavedEdits()
     {
