@@ -11,7 +11,6 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
@@ -20,13 +19,13 @@ namespace {
 
 #ifdef Q_OS_UNIX
 constexpr int EndSignals[] = {SIGTERM, SIGINT, SIGHUP};
-int pipeEnds[2] = {-1, -1}; // the handler writes to [0], the event loop reads [1]
+int pipeEnds[2] = {-1, -1}; // a socket pair: the handler writes to [0], the event loop reads [1]
 
 extern "C" void onEndSignal(int)
 {
     const int saved = errno;
     const char byte = 1;
-    // Async-signal-safe; a full pipe already holds a wake-up.
+    // Async-signal-safe; when the buffer is full, a wake-up is already waiting.
     [[maybe_unused]] const ssize_t n = ::write(pipeEnds[0], &byte, 1);
     errno = saved;
 }

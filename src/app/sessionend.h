@@ -9,7 +9,7 @@ class QSocketNotifier;
 
 // Ends the program cleanly when the system asks it to: on SIGTERM, SIGINT or SIGHUP, and when
 // the desktop session asks to save data before logout. The work in progress is kept first.
-// The signal handler only writes a byte to a pipe; everything else runs in the event loop.
+// The signal handler only writes a byte to a socket pair; the rest runs in the event loop.
 // One at a time: the handlers are the process's own.
 class SessionEnd final : public QObject
 {

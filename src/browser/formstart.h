@@ -48,8 +48,8 @@ public:
     void Stampajbeleske1Click();
 
     // Keeps the notes' unsaved edits in their recovery file, for when the program ends without
-    // asking: on a signal, or when the desktop session ends. Never throws.
-    void keepNotesForRecovery();
+    // asking: on a signal, or when the desktop session ends.
+    void keepNotesForRecovery() noexcept;
 
     // Asked when the window closes while the notes hold unsaved edits.
     enum class NotesAnswer

@@ -202,7 +202,7 @@ bool TFormStart::notesMayClose()
     return true;
 }
 
-void TFormStart::keepNotesForRecovery()
+void TFormStart::keepNotesForRecovery() noexcept
 {
     m_ending = true;
     try {
@@ -210,5 +210,7 @@ void TFormStart::keepNotesForRecovery()
     } catch (const std::exception &e) {
         // The program is ending and a message box would hold it up: the log is all there is.
         qWarning("%s", e.what());
+    } catch (...) {
+        qWarning("The unsaved notes could not be kept");
     }
 }

@@ -15,7 +15,8 @@ bool writeRecovery(const QString &text)
     try {
         notes::write(notes::RecoveryName, content::encode(text), notes::InPlace::Refused);
         return true;
-    } catch (const AppError &) {
+    } catch (...) {
+        // Nothing may leave the writer thread's event loop; the caller reports the failure.
         return false;
     }
 }
