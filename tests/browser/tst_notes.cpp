@@ -628,6 +628,25 @@ private slots:
                  QStringList({"Beleske.nuv", "Start.nuv"}));
     }
 
+    // A copy that cannot be written is reported, once rather than at every pause in typing.
+    void recoveryFailureReportedOnce()
+    {
+        WorkDir dir;
+        ErrorRecorder recorder;
+        Fixture f(dir, "stare");
+        const QFile::Permissions folder = QFile::permissions(dir.path());
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        const auto restore = qScopeGuard([&] { QFile::setPermissions(dir.path(), folder); });
+        PermissionsHold permissions; // the writer thread starts under it, and inherits it
+        typeText(f.window->Memo2, "a");
+        const QStringList once{"Cannot create file Beleske.nuv.oporavak."};
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.messages, once, 10000);
+        typeText(f.window->Memo2, "b");
+        QTest::qWait(int(NotesRecovery::Delay.count()) + 1000);
+        QCOMPARE(recorder.messages, once);
+        recorder.messages.clear();
+    }
+
     // A folder whose name is not valid UTF-8 cannot be named by a decoded path: saving and the
     // recovery copy still work there.
     void saveInFolderNamedNotInUtf8()
