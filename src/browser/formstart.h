@@ -9,6 +9,7 @@
 #include <functional>
 
 class FormStartLayout;
+class NotesRecovery;
 class PanelHits;
 class QAction;
 class QLabel;
@@ -54,6 +55,10 @@ public:
     // Search across the study texts (formstart_search.cpp).
     void Pretraga1Click();
 
+    // Keeps the notes' unsaved edits in their recovery file, for when the program ends without
+    // asking: on a signal, or when the desktop session ends.
+    void keepNotesForRecovery() noexcept;
+
     // Asked when the window closes while the notes hold unsaved edits.
     enum class NotesAnswer
     {
@@ -98,6 +103,8 @@ private:
     void buildSearch(); // formstart_search.cpp
     void showSearchResult(const QString &fileName, const QString &query);
     void printPanel(TextPanel &panel);
+    void readNotes();
+    void offerRecoveredNotes();
     // False when the learner keeps the window open, or saving the notes failed.
     bool notesMayClose();
     QMenu *addMenu(QMenu *parent, const QString &caption, const char *objectName);
@@ -111,5 +118,9 @@ private:
     Peer m_aboutBox;
     Peer m_testWindow;
     NotesQuestion m_notesQuestion;
+    NotesRecovery *m_notesRecovery = nullptr;
+    bool m_notesOpened = false;     // the panel has been opened once
+    bool m_notesUnreadable = false; // the last opening could not read an existing file
+    bool m_ending = false;          // the program ends without asking
     bool m_placed = false;
 };

@@ -2,19 +2,25 @@
 // The notes panel below the button row, and printing either panel.
 #include "browser/formstart.h"
 
+#include "browser/notesfile.h"
+#include "browser/notesrecovery.h"
+#include "browser/textpanel.h"
 #include "common/errors.h"
 #include "common/glyphs.h"
-#include "browser/contentfile.h"
-#include "browser/textpanel.h"
+#include "common/questions.h"
 
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
+#include <QScopeGuard>
 
 namespace {
 
-const QString NotesFile = QStringLiteral("Beleske.nuv");
+const QString ReplaceQuestion =
+    QStringLiteral("Beleske.nuv nije mogla da se pročita. Zameniti je tekstom iz panela?");
+const QString RecoveryQuestion =
+    QStringLiteral("Pronađene su nesačuvane beleške od ranije. Vratiti ih?");
 
 TFormStart::NotesAnswer askAboutNotes(QWidget *parent)
 {
@@ -45,6 +51,11 @@ void TFormStart::buildNotes()
     Memo2->setVisible(false);
     Memo2->document()->setModified(false);
 
+    m_notesRecovery = new NotesRecovery([this] { return Memo2->text(); },
+                                        [this] { return Memo2->document()->isModified(); }, this);
+    connect(Memo2->document(), &QTextDocument::contentsChanged, m_notesRecovery,
+            &NotesRecovery::schedule);
+
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     QAction *save = addAction(PopupMenu1, QStringLiteral("Sacuvaj promene"), "Sacuvaj1");
@@ -72,27 +83,79 @@ void TFormStart::buildNotes()
 void TFormStart::BitBtn1Click()
 {
     Memo2->setVisible(true);
-    Memo2->loadFromFile(NotesFile);
+    // Whatever the opening finds, it ends in the open state, so the panel can be closed again.
+    const auto toOpenState = qScopeGuard([this] {
+        BitBtn1->setVisible(false);
+        BitBtn14->setVisible(true);
+        // Typing goes into the notes, not to the buttons, where a space would press one.
+        Memo2->setFocus();
+    });
+    // Unsaved edits are never thrown away: the panel shows them as it was.
+    if (Memo2->document()->isModified())
+        return;
+    m_notesOpened = true;
+    readNotes();
+    offerRecoveredNotes();
+}
+
+void TFormStart::readNotes()
+{
+    // Until the file is read, saving asks before it replaces the file.
+    m_notesUnreadable = true;
+    try {
+        // No file yet is the first use: an empty panel.
+        Memo2->setText(notes::read(notes::FileName).value_or(QString()));
+        m_notesUnreadable = false;
+    } catch (const AppError &e) {
+        // The panel keeps its text.
+        errors::report(e.message());
+    }
     Memo2->document()->setModified(false);
-    BitBtn1->setVisible(false);
-    BitBtn14->setVisible(true);
+}
+
+void TFormStart::offerRecoveredNotes()
+{
+    if (!NotesRecovery::isPending())
+        return;
+    const questions::Answer answer =
+        questions::ask(this, RecoveryQuestion, questions::Default::Yes);
+    // Ending meanwhile is no answer: the file stays for the next start.
+    if (m_ending || answer == questions::Answer::None)
+        return;
+    if (answer == questions::Answer::No) {
+        m_notesRecovery->discard();
+        return;
+    }
+    Memo2->setText(NotesRecovery::read());
+    Memo2->document()->setModified(true);
 }
 
 void TFormStart::BitBtn14Click()
 {
+    const bool hadFocus = BitBtn14->hasFocus() || Memo2->hasFocus();
     Memo2->setVisible(false);
     BitBtn14->setVisible(false);
     BitBtn1->setVisible(true);
+    // The same key opens them again, rather than the focus moving on to "Izlaz".
+    if (hadFocus)
+        BitBtn1->setFocus();
 }
 
 void TFormStart::Sacuvaj1Click()
 {
-    // The old file stays whole until the new one is complete.
-    QSaveFile file(NotesFile);
-    const QByteArray bytes = content::encode(Memo2->text());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw AppError(QStringLiteral("Cannot create file %1").arg(NotesFile));
+    const QByteArray bytes = notes::encodeForSaving(Memo2->text());
+    bool keepOld = false;
+    if (m_notesUnreadable && QFileInfo(notes::FileName).exists()) {
+        const questions::Answer answer =
+            questions::ask(this, ReplaceQuestion, questions::Default::No);
+        if (m_ending || answer != questions::Answer::Yes)
+            return;
+        keepOld = true;
+    }
+    notes::save(bytes, keepOld);
+    m_notesUnreadable = false;
     Memo2->document()->setModified(false);
+    m_notesRecovery->discard();
 }
 
 void TFormStart::Slovabeleski1Click()
@@ -108,6 +171,11 @@ void TFormStart::Stampaj2Click()
 
 void TFormStart::Stampajbeleske1Click()
 {
+    // Never opened, the panel holds only its initial text: print the saved notes instead.
+    if (!m_notesOpened) {
+        Memo2->setText(notes::read(notes::FileName).value_or(QString()));
+        Memo2->document()->setModified(false);
+    }
     printPanel(*Memo2);
 }
 
@@ -121,7 +189,7 @@ void TFormStart::printPanel(TextPanel &panel)
 
 bool TFormStart::notesMayClose()
 {
-    if (!Memo2->document()->isModified())
+    if (m_ending || !Memo2->document()->isModified())
         return true;
     const NotesAnswer answer = m_notesQuestion ? m_notesQuestion() : askAboutNotes(this);
     if (answer == NotesAnswer::Cancel)
@@ -130,5 +198,19 @@ bool TFormStart::notesMayClose()
         errors::guard([this] { Sacuvaj1Click(); });
         return !Memo2->document()->isModified();
     }
+    m_notesRecovery->discard();
     return true;
+}
+
+void TFormStart::keepNotesForRecovery() noexcept
+{
+    m_ending = true;
+    try {
+        m_notesRecovery->writeNow();
+    } catch (const std::exception &e) {
+        // The program is ending and a message box would hold it up: the log is all there is.
+        qWarning("%s", e.what());
+    } catch (...) {
+        qWarning("The unsaved notes could not be kept");
+    }
 }

@@ -253,16 +253,30 @@ private slots:
         QCOMPARE(allLines(pdfPages(pdf)), lines);
     }
 
-    void neverShownNotesPrintMemo2()
+    // Never opened, the notes print what is saved, not the panel's initial text.
+    void neverOpenedNotesPrintTheSavedNotes_data()
     {
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<QStringList>("printed");
+        QTest::newRow("saved notes")
+            << QByteArray("sacuvane beleske") << QStringList{"sacuvane beleske"};
+        QTest::newRow("no notes file: a blank page") << QByteArray() << QStringList();
+    }
+    void neverOpenedNotesPrintTheSavedNotes()
+    {
+        QFETCH(QByteArray, saved);
+        QFETCH(QStringList, printed);
         WorkDir dir;
+        if (!saved.isEmpty())
+            dir.write("Beleske.nuv", saved);
         ErrorRecorder recorder;
         TFormStart window;
         const QString pdf = dir.filePath("out.pdf");
         printToPdf(window, pdf);
         action(&window, "Stampajbeleske1")->trigger();
         QCOMPARE(recorder.messages, QStringList{"Cannot open file Start.nuv."});
-        QCOMPARE(allLines(pdfPages(pdf)), QStringList{"Memo2"});
+        QCOMPARE(pdfPageCount(pdf), 1);
+        QCOMPARE(allLines(pdfPages(pdf)), printed);
     }
 
     // Regression: a panel never shown had no width yet, so it was laid out unwrapped.
