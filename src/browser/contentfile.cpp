@@ -252,12 +252,27 @@ QByteArray read(const QString &fileName)
     if (!openRegularFile(file, fileName))
         throw cannotOpen(fileName);
     // Check the size first, so an oversized file is never read into memory.
-    if (file.size() > Capacity)
+    const qint64 size = file.size();
+    if (size > Capacity)
         throw AppError(QStringLiteral("Text exceeds memo capacity"));
-    QByteArray bytes = file.read(Capacity + 1);
+    // A buffer of the file's own size: one of the whole capacity for every topic shown left
+    // the heap in pieces, and the program grew by megabytes over a few thousand topics.
+    QByteArray bytes(size, Qt::Uninitialized);
+    const qint64 got = file.read(bytes.data(), size);
+    bytes.truncate(std::max<qint64>(got, 0));
+    // A file that grew meanwhile, or that tells no size (as those under /proc), is read on,
+    // up to one byte past the capacity.
+    char chunk[16 * 1024];
+    while (bytes.size() <= Capacity) {
+        const qint64 n =
+            file.read(chunk, std::min<qint64>(sizeof chunk, Capacity + 1 - bytes.size()));
+        if (n <= 0)
+            break;
+        bytes.append(chunk, n);
+    }
     if (bytes.size() > Capacity)
         throw AppError(QStringLiteral("Text exceeds memo capacity"));
-    if (file.error() != QFileDevice::NoError)
+    if (got < 0 || file.error() != QFileDevice::NoError)
         throw cannotOpen(fileName);
     return bytes;
 }
