@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/formstart.h"
 
+#include "browser/menustyle.h"
+#include "browser/textpanel.h"
 #include "common/autosize.h"
 #include "common/errors.h"
 #include "common/glyphs.h"
 #include "common/placement.h"
-#include "browser/textpanel.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -121,6 +122,7 @@ QMenu *TFormStart::addMenu(QMenu *parent, const QString &caption, const char *ob
     QMenu *menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
     menu->setObjectName(QLatin1String(objectName));
     menu->menuAction()->setObjectName(QLatin1String(objectName));
+    menu->setStyle(MenuStyle::instance());
     return menu;
 }
 
