@@ -21,6 +21,37 @@ bool onlyCrLf(QByteArrayView bytes)
     return true;
 }
 
+// The loader's first normaliser, byte by byte: the one copying runs must give the same bytes.
+QByteArray byteByByteLineBreaks(QByteArrayView bytes)
+{
+    QByteArray out;
+    const char *p = bytes.data();
+    const char *const end = p + bytes.size();
+    while (p != end) {
+        const char c = *p++;
+        if (c == '\r') {
+            if (p != end && *p == '\n')
+                ++p;
+            out.append("\r\n", 2);
+        } else if (c == '\n') {
+            out.append("\r\n", 2);
+        } else {
+            out.append(c);
+        }
+    }
+    return out;
+}
+
+QByteArray asciiOf(QByteArrayView bytes)
+{
+    QByteArray ascii;
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) < 0x80)
+            ascii += c;
+    }
+    return ascii;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -28,7 +59,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArrayView input(data, qsizetype(size));
 
     const QByteArray normalized = content::normalizeLineBreaks(input);
+    check(normalized == byteByByteLineBreaks(input));
     check(onlyCrLf(normalized));
+    // The panel's form is the same with LF, from bytes or from text.
+    QByteArray lf = normalized;
+    lf.replace("\r\n", "\n");
+    check(content::normalizeLineBreaks(input, content::LineBreak::Lf) == lf);
+    const QString latin1 = QString::fromLatin1(input);
+    check(content::normalizeLineBreaks(latin1, content::LineBreak::Lf) == QString::fromLatin1(lf));
+    check(content::normalizeLineBreaks(latin1, content::LineBreak::CrLf) ==
+          QString::fromLatin1(normalized));
     check(content::normalizeLineBreaks(normalized) == normalized);
     // Only line breaks change: the rest of the bytes are kept, in order.
     QByteArray kept = input.toByteArray();
@@ -45,12 +85,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             expected = expected.sliced(3);
         check(text.toUtf8() == expected);
     } else {
-        // Windows-1250 is one character for each byte, and ASCII stays itself.
-        check(text.size() == normalized.size());
-        for (qsizetype i = 0; i < normalized.size(); ++i) {
-            const auto b = static_cast<unsigned char>(normalized[i]);
-            check(b >= 0x80 || text[i] == QLatin1Char(char(b)));
+        // Each byte gives at most one character (a four-byte sequence two), and only ASCII
+        // gives ASCII, in the same order.
+        check(text.size() <= normalized.size());
+        QByteArray asciiText;
+        for (QChar c : text) {
+            if (c.unicode() < 0x80)
+                asciiText += char(c.unicode());
         }
+        check(asciiText == asciiOf(normalized));
     }
 
     // Writing the text back gives a file that reads as the same text; a text that starts with

@@ -4,9 +4,18 @@
 #include "common/errors.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
+#include <type_traits>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace content {
 namespace {
@@ -26,6 +35,43 @@ constexpr std::array<char16_t, 128> Cp1250High = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
+// The length of the valid UTF-8 sequence at p (shortest form, no surrogates, at most
+// U+10FFFF), or 0 when the bytes there are none.
+qsizetype utf8SequenceAt(const unsigned char *p, const unsigned char *end, char32_t &code)
+{
+    const unsigned char b = p[0];
+    qsizetype length;
+    unsigned char low = 0x80, high = 0xBF; // the range of the second byte
+    if (b >= 0xC2 && b <= 0xDF) {
+        length = 2;
+        code = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        length = 3;
+        code = b & 0x0F;
+        if (b == 0xE0)
+            low = 0xA0;
+        else if (b == 0xED)
+            high = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        length = 4;
+        code = b & 0x07;
+        if (b == 0xF0)
+            low = 0x90;
+        else if (b == 0xF4)
+            high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (end - p < length || p[1] < low || p[1] > high)
+        return 0;
+    for (qsizetype i = 1; i < length; ++i) {
+        if ((p[i] & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (p[i] & 0x3F);
+    }
+    return length;
+}
+
 QString decodeCp1250(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
@@ -37,52 +83,203 @@ QString decodeCp1250(QByteArrayView bytes)
     return text;
 }
 
-} // namespace
-
-QByteArray normalizeLineBreaks(QByteArrayView bytes)
+// Windows-1250 text holds byte pairs that happen to be valid UTF-8 ("Ć“" is C6 93, U+0193),
+// but far fewer of them than bytes that are not; UTF-8 text with stray bytes the other way round.
+bool mostlyUtf8(QByteArrayView bytes)
 {
-    QByteArray out;
-    out.reserve(bytes.size() + bytes.size() / 16 + 2);
-    const char *p = bytes.data();
-    const char *const end = p + bytes.size();
+    qsizetype sequences = 0, stray = 0;
+    auto p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto end = p + bytes.size();
     while (p != end) {
-        const char c = *p++;
-        if (c == '\r') {
-            if (p != end && *p == '\n')
-                ++p;
-            out.append("\r\n", 2);
-        } else if (c == '\n') {
-            out.append("\r\n", 2);
-        } else {
-            out.append(c);
+        if (*p < 0x80) {
+            ++p;
+            continue;
         }
+        char32_t code = 0;
+        if (const qsizetype length = utf8SequenceAt(p, end, code)) {
+            ++sequences;
+            p += length;
+        } else {
+            ++stray;
+            ++p;
+        }
+    }
+    return sequences > stray;
+}
+
+// Sequence by sequence: valid UTF-8 as such, any other byte as Windows-1250.
+QString decodeMixed(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized); // never more characters than bytes
+    QChar *out = text.data();
+    auto p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto end = p + bytes.size();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        p += 3;
+    while (p != end) {
+        const unsigned char b = *p;
+        if (b < 0x80) {
+            *out++ = QChar(b);
+            ++p;
+            continue;
+        }
+        char32_t code = 0;
+        if (const qsizetype length = utf8SequenceAt(p, end, code)) {
+            if (QChar::requiresSurrogates(code)) {
+                *out++ = QChar(QChar::highSurrogate(code));
+                *out++ = QChar(QChar::lowSurrogate(code));
+            } else {
+                *out++ = QChar(char16_t(code));
+            }
+            p += length;
+        } else {
+            *out++ = QChar(Cp1250High[b - 0x80]);
+            ++p;
+        }
+    }
+    text.truncate(out - text.constData());
+    return text;
+}
+
+qsizetype find(QByteArrayView bytes, char c, qsizetype from)
+{
+    return bytes.indexOf(c, from);
+}
+
+qsizetype find(QStringView text, char c, qsizetype from)
+{
+    return text.indexOf(QLatin1Char(c), from);
+}
+
+// Copies the runs between line breaks whole, putting the break asked for between them.
+template <typename Out, typename View> Out normalized(View in, LineBreak to)
+{
+    const QLatin1String lineBreak(to == LineBreak::CrLf ? "\r\n" : "\n");
+    Out out;
+    out.reserve(in.size() + (to == LineBreak::CrLf ? in.size() / 16 + 2 : 0));
+    const qsizetype size = in.size();
+    const auto next = [&](char c, qsizetype from) {
+        const qsizetype at = find(in, c, from);
+        return at < 0 ? size : at;
+    };
+    qsizetype cr = next('\r', 0);
+    qsizetype lf = next('\n', 0);
+    qsizetype pos = 0;
+    while (pos < size) {
+        const qsizetype brk = std::min(cr, lf);
+        out.append(in.sliced(pos, brk - pos));
+        if (brk == size)
+            break;
+        if constexpr (std::is_same_v<Out, QString>)
+            out.append(lineBreak);
+        else
+            out.append(lineBreak.data(), lineBreak.size());
+        pos = brk + 1;
+        if (brk == cr && lf == pos) // CR LF is one break
+            ++pos;
+        if (cr < pos)
+            cr = next('\r', pos);
+        if (lf < pos)
+            lf = next('\n', pos);
     }
     return out;
 }
 
+AppError cannotOpen(const QString &fileName)
+{
+    return AppError(QStringLiteral("Cannot open file %1").arg(fileName));
+}
+
+// Opens the file only when it is a regular one: checked by name first, so nothing else is
+// opened at all, then again on the open handle, in case the name changed hands between.
+bool openRegularFile(QFile &file, const QString &fileName)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray path = QFile::encodeName(fileName);
+    struct stat info;
+    if (::stat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    // Non-blocking, so a FIFO put in its place meanwhile does not wait for a writer.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+#else
+    // A pipe or device opened by name reads as sequential.
+    if (!QFileInfo(fileName).isFile())
+        return false;
+    file.setFileName(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (file.isSequential()) {
+        file.close();
+        return false;
+    }
+    return true;
+#endif
+}
+
+} // namespace
+
+QByteArray normalizeLineBreaks(QByteArrayView bytes, LineBreak to)
+{
+    return normalized<QByteArray>(bytes, to);
+}
+
+QString normalizeLineBreaks(QStringView text, LineBreak to)
+{
+    return normalized<QString>(text, to);
+}
+
 QString decode(QByteArrayView bytes)
 {
+    // Valid UTF-8, the usual case, goes through Qt's fast decoder.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
-    return decodeCp1250(bytes);
+    return mostlyUtf8(bytes) ? decodeMixed(bytes) : decodeCp1250(bytes);
 }
 
-QString load(const QString &fileName)
+QByteArray read(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Cannot open file %1").arg(fileName));
+    QFile file;
+    if (!openRegularFile(file, fileName))
+        throw cannotOpen(fileName);
     // Check the size first, so an oversized file is never read into memory.
-    if (file.size() > Capacity)
+    const qint64 size = file.size();
+    if (size > Capacity)
         throw AppError(QStringLiteral("Text exceeds memo capacity"));
-    QByteArray bytes = file.read(Capacity + 1);
+    // A buffer of the file's own size: one of the whole capacity for every topic shown left
+    // the heap in pieces, and the program grew by megabytes over a few thousand topics.
+    QByteArray bytes(size, Qt::Uninitialized);
+    const qint64 got = file.read(bytes.data(), size);
+    bytes.truncate(std::max<qint64>(got, 0));
+    // A file that grew meanwhile, or that tells no size (as those under /proc), is read on,
+    // up to one byte past the capacity.
+    char chunk[16 * 1024];
+    while (bytes.size() <= Capacity) {
+        const qint64 n =
+            file.read(chunk, std::min<qint64>(sizeof chunk, Capacity + 1 - bytes.size()));
+        if (n <= 0)
+            break;
+        bytes.append(chunk, n);
+    }
     if (bytes.size() > Capacity)
         throw AppError(QStringLiteral("Text exceeds memo capacity"));
-    if (file.error() != QFileDevice::NoError)
-        throw AppError(QStringLiteral("Cannot open file %1").arg(fileName));
-    return decode(normalizeLineBreaks(bytes));
+    if (got < 0 || file.error() != QFileDevice::NoError)
+        throw cannotOpen(fileName);
+    return bytes;
+}
+
+QString load(const QString &fileName, LineBreak to)
+{
+    return decode(normalizeLineBreaks(read(fileName), to));
 }
 
 QByteArray encode(const QString &text)

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 // Content files: the study texts, the start text and the notes file. Plain text, read whole
 // from a fixed name relative to the working directory.
@@ -12,16 +13,31 @@ namespace content {
 // The most a text panel holds, in bytes of file. Larger files are refused before they are read.
 inline constexpr qint64 Capacity = qint64(4) * 1024 * 1024;
 
-// Every line break (CR LF, lone CR, lone LF) becomes CR LF.
-QByteArray normalizeLineBreaks(QByteArrayView bytes);
+// What a line break becomes: CR LF in files, LF in a text panel.
+enum class LineBreak
+{
+    CrLf,
+    Lf
+};
 
-// UTF-8 when the bytes are valid UTF-8 (a leading byte order mark is dropped), otherwise
-// Windows-1250, the code page older Serbian Latin texts were written in.
+// Every line break (CR LF, lone CR, lone LF) becomes the one asked for.
+QByteArray normalizeLineBreaks(QByteArrayView bytes, LineBreak to = LineBreak::CrLf);
+QString normalizeLineBreaks(QStringView text, LineBreak to);
+
+// Valid UTF-8 is read as such (a leading byte order mark is dropped). Text that is mostly
+// UTF-8, with more valid multi-byte sequences than bytes outside one, keeps its sequences as
+// UTF-8 and reads only those bytes as Windows-1250, so one stray byte spoils only itself. Any
+// other text is wholly Windows-1250, the code page older Serbian Latin texts were written in,
+// byte pairs in it that happen to form UTF-8 included.
 QString decode(QByteArrayView bytes);
 
-// The file as a panel shows it: decoded, with CR LF line breaks.
+// The file's bytes. Only a regular file is opened, so a FIFO, socket or device of that name
+// cannot block the program.
 // Throws AppError "Cannot open file <name>" or "Text exceeds memo capacity".
-QString load(const QString &fileName);
+QByteArray read(const QString &fileName);
+
+// The file as a panel shows it: decoded, with the line breaks asked for. Throws as read().
+QString load(const QString &fileName, LineBreak to = LineBreak::CrLf);
 
 // Text for a content file: UTF-8 without byte order mark, CR LF line breaks, nothing added
 // after the last line.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/formstart.h"
 
+#include "browser/menustyle.h"
 #include "browser/scriptswitch.h"
 #include "browser/textpanel.h"
 #include "common/errors.h"
@@ -122,6 +123,7 @@ QMenu *TFormStart::addMenu(QMenu *parent, const QString &caption, const char *ob
     QMenu *menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
     menu->setObjectName(QLatin1String(objectName));
     menu->menuAction()->setObjectName(QLatin1String(objectName));
+    menu->setStyle(MenuStyle::instance());
     return menu;
 }
 

@@ -5,14 +5,28 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QMimeData>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 
 namespace {
+
 const QColor Lime(0x00, 0xFF, 0x00);
+
+bool hasLongWord(QStringView text)
+{
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > TextPanel::LongestWordBrokenAnywhere)
+            return true;
+    }
+    return false;
 }
+
+} // namespace
 
 TextPanel::TextPanel(const QString &initialText, QWidget *parent) : QPlainTextEdit(parent)
 {
@@ -51,15 +65,41 @@ QString TextPanel::text() const
 
 void TextPanel::setText(const QString &text)
 {
-    QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    setPlainText(plain);
+    replaceText(content::normalizeLineBreaks(text, content::LineBreak::Lf));
 }
 
 void TextPanel::loadFromFile(const QString &fileName)
 {
-    setText(content::load(fileName));
+    replaceText(content::load(fileName, content::LineBreak::Lf));
+}
+
+void TextPanel::replaceText(const QString &text)
+{
+    // Word boundaries only before the new text goes in, and breaking anywhere again only once the
+    // old text is out, so a long word is never laid out in the slow mode.
+    const bool longWord = hasLongWord(text);
+    if (longWord)
+        setBreakAnywhere(false);
+    setPlainText(text);
+    if (!longWord)
+        setBreakAnywhere(true);
+}
+
+void TextPanel::setBreakAnywhere(bool anywhere)
+{
+    const QTextOption::WrapMode mode =
+        anywhere ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap;
+    if (wordWrapMode() != mode)
+        setWordWrapMode(mode);
+}
+
+void TextPanel::insertFromMimeData(const QMimeData *source)
+{
+    // A pasted or dropped long word switches the mode first; it holds until the text is next
+    // replaced.
+    if (source->hasText() && hasLongWord(source->text()))
+        setBreakAnywhere(false);
+    QPlainTextEdit::insertFromMimeData(source);
 }
 
 QColor TextPanel::textColor() const

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QStringView>
 
 // A text panel of the main window: multi-line, editable, word-wrapping, both scroll bars,
 // lime on black. Its text is a content file's text; line breaks are CR LF in and out.
@@ -31,6 +32,21 @@ public:
     // several. Lines keep their text without the trailing break or the space wrapped at.
     QStringList layoutLines();
 
+    // Qt breaks a word too wide for the line anywhere, but looks for the word's end again on
+    // every line it makes, so a word of half a million letters took 23 s to lay out. A panel
+    // whose text holds a word longer than this breaks lines at word boundaries only, and such a
+    // word runs on past the right edge, reached with the horizontal scroll bar. The text itself
+    // is never touched.
+    static constexpr qsizetype LongestWordBrokenAnywhere = 1000;
+
 signals:
     void contextMenuAsked(const QPoint &globalPos);
+
+protected:
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    // Replaces the whole text, given with LF line breaks.
+    void replaceText(const QString &text);
+    void setBreakAnywhere(bool anywhere);
 };

@@ -1,9 +1,64 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/errors.h"
 #include "browser/contentfile.h"
+#include "common/errors.h"
 #include "workdir.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// The loader's first line-break normaliser, byte by byte: what the one copying runs must match.
+QByteArray byteByByteLineBreaks(QByteArrayView bytes)
+{
+    QByteArray out;
+    const char *p = bytes.data();
+    const char *const end = p + bytes.size();
+    while (p != end) {
+        const char c = *p++;
+        if (c == '\r') {
+            if (p != end && *p == '\n')
+                ++p;
+            out.append("\r\n", 2);
+        } else if (c == '\n') {
+            out.append("\r\n", 2);
+        } else {
+            out.append(c);
+        }
+    }
+    return out;
+}
+
+// Bytes of text with breaks of every kind at random places, runs of several breaks among them.
+QByteArray randomLines(quint32 seed, qsizetype size)
+{
+    QRandomGenerator random(seed);
+    QByteArray bytes;
+    static const char pieces[][3] = {"\r\n", "\r", "\n", "a", "bc", "\xc4\x8d", " ", "\n\r"};
+    while (bytes.size() < size)
+        bytes += pieces[random.bounded(int(std::size(pieces)))];
+    return bytes;
+}
+
+// The last error message of loading the file, or an empty string when it loads.
+QString loadError(const QString &name)
+{
+    try {
+        content::load(name);
+        return {};
+    } catch (const AppError &e) {
+        return e.message();
+    }
+}
+
+} // namespace
 
 class TestContentFile : public QObject
 {
@@ -26,12 +81,32 @@ private slots:
         QTest::newRow("empty") << QByteArray() << QByteArray();
         QTest::newRow("no break") << QByteArray("abc") << QByteArray("abc");
         QTest::newRow("NUL byte kept") << QByteArray("a\0b\n", 4) << QByteArray("a\0b\r\n", 5);
+        QTest::newRow("breaks only, every kind")
+            << QByteArray("\r\r\n\n\r\n\r") << QByteArray("\r\n\r\n\r\n\r\n\r\n");
+        QTest::newRow("break first and last") << QByteArray("\nab\r") << QByteArray("\r\nab\r\n");
+        QTest::newRow("CR LF split over a long run")
+            << QByteArray(5000, 'x') + "\r" + QByteArray(5000, 'y') + "\n"
+            << QByteArray(5000, 'x') + "\r\n" + QByteArray(5000, 'y') + "\r\n";
+        for (quint32 seed = 1; seed <= 4; ++seed) {
+            const QByteArray bytes = randomLines(seed, 20000);
+            QTest::addRow("random breaks %u", seed) << bytes << byteByByteLineBreaks(bytes);
+        }
     }
+    // Every form of the normaliser gives what the byte-by-byte one gave, with the break asked for.
     void lineBreaks()
     {
         QFETCH(QByteArray, input);
         QFETCH(QByteArray, expected);
+        QCOMPARE(byteByByteLineBreaks(input), expected);
         QCOMPARE(content::normalizeLineBreaks(input), expected);
+        QByteArray lf = expected;
+        lf.replace("\r\n", "\n");
+        QCOMPARE(content::normalizeLineBreaks(input, content::LineBreak::Lf), lf);
+        const QString text = QString::fromLatin1(input);
+        QCOMPARE(content::normalizeLineBreaks(text, content::LineBreak::CrLf),
+                 QString::fromLatin1(expected));
+        QCOMPARE(content::normalizeLineBreaks(text, content::LineBreak::Lf),
+                 QString::fromLatin1(lf));
     }
 
     void characterSet_data()
@@ -51,16 +126,55 @@ private slots:
         QTest::newRow("Windows-1250 word") << QByteArray("re\xe8") << QString::fromUtf8("reč");
         QTest::newRow("Windows-1250 quotes and dash")
             << QByteArray("\x84Politika\x93 \x96 x") << QString::fromUtf8("„Politika“ – x");
-        QTest::newRow("one invalid sequence makes the whole file Windows-1250")
-            << QByteArray("\xc4\x8d \xe8") << QString::fromUtf8("ÄŤ č");
+        QTest::newRow("Windows-1250 file of every Serbian letter and mark reads as before")
+            << QByteArray("\x84\xc8ika\x93 \x96 \xe6\xf0\x9e\x8a\x8e \xc6\xd0, "
+                          "\xe8"
+                          "a\x9a"
+                          "a\x85 \x82x\x91 \xabx\xbb \xb0 \xa7 \x80")
+            << QString::fromUtf8("„Čika“ – ćđžŠŽ ĆĐ, čaša… ‚x‘ «x» ° § €");
+        QTest::newRow("Windows-1250 pair that looks like UTF-8 stays Windows-1250")
+            << QByteArray("\x84"
+                          "BELA NO\xc6\x93 i re\xe8")
+            << QString::fromUtf8("„BELA NOĆ“ i reč");
+        QTest::newRow("UTF-8 text with one stray Windows-1250 byte")
+            << QByteArray("re\xc4\x8d i re\xe8 i re\xc4\x8d")
+            << QString::fromUtf8("reč i reč i reč");
+        QTest::newRow("Windows-1250 quotes around UTF-8 words")
+            << QByteArray("\x84\xc5\xa0uma \xc4\x8d\xc4\x87\x93") << QString::fromUtf8("„Šuma čć“");
+        QTest::newRow("byte order mark dropped before mixed text")
+            << QByteArray("\xef\xbb\xbfre\xe8 \xc5\xbe") << QString::fromUtf8("reč ž");
+        QTest::newRow("as many stray bytes as UTF-8 letters: Windows-1250")
+            << QByteArray("\xc5\xbe\xe8") << QString::fromUtf8("Ĺľč");
+        QTest::newRow("four-byte UTF-8 beside a stray byte")
+            << QByteArray("\xf0\x9f\x93\x96\xc4\x8d\xe8") << QString::fromUtf8("📖čč");
+        QTest::newRow("sequence cut by a byte that continues nothing")
+            << QByteArray("\xc4\xe8\x8d" + QByteArray("\xc5\xa1").repeated(4))
+            << QString::fromUtf8("ÄčŤšššš");
         QTest::newRow("truncated UTF-8 at the end")
             << QByteArray("a\xc4") << QString::fromUtf8("aÄ");
+        QTest::newRow("overlong form is no UTF-8")
+            << QByteArray("\xc0\xae\xc4\x8d\xc4\x8d\xc4\x8d") << QString::fromUtf8("Ŕ®ččč");
+        QTest::newRow("encoded surrogate is no UTF-8")
+            << QByteArray("\xed\xa0\x80" + QByteArray("\xc4\x8d").repeated(4))
+            << QString::fromUtf8("í\u00a0€čččč");
+        QTest::newRow("beyond U+10FFFF is no UTF-8")
+            << QByteArray("\xf4\x90\x80\x80" + QByteArray("\xc4\x8d").repeated(5))
+            << QString::fromUtf8("ô\u0090€€ččččč");
+        QTest::newRow("line breaks between the two kept")
+            << QByteArray("\xe8\r\n\xc4\x8d\xc4\x8d\n") << QString::fromUtf8("č\r\nčč\n");
     }
+    // Decoding the bytes, and loading them as a file, give the same text.
     void characterSet()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
         QCOMPARE(content::decode(bytes), text);
+        WorkDir dir;
+        dir.write("Beleske.nuv", bytes);
+        QCOMPARE(content::load("Beleske.nuv"),
+                 content::normalizeLineBreaks(text, content::LineBreak::CrLf));
+        QCOMPARE(content::load("Beleske.nuv", content::LineBreak::Lf),
+                 content::normalizeLineBreaks(text, content::LineBreak::Lf));
     }
 
     void loadNormalisesAndDecodes()
@@ -90,6 +204,60 @@ private slots:
         } catch (const AppError &e) {
             QCOMPARE(e.message(), "Cannot open file " + name);
         }
+    }
+
+    // Anything but a regular file is refused as a missing one, at once: a FIFO without a writer,
+    // a socket, and devices that read endless or no bytes.
+    void onlyRegularFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        for (const char *name : {"Gjed.nuv", "Start.nuv", "Beleske.nuv"}) {
+            for (const char *kind : {"fifo", "socket", "/dev/zero", "/dev/null", "link to fifo"})
+                QTest::addRow("%s as %s", name, kind)
+                    << QString::fromLatin1(name) << QString::fromLatin1(kind);
+        }
+    }
+    void onlyRegularFiles()
+    {
+#ifdef Q_OS_UNIX
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        WorkDir dir;
+        const QByteArray path = QFile::encodeName(name);
+        int socketFd = -1;
+        if (kind == "fifo") {
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        } else if (kind == "link to fifo") {
+            QCOMPARE(::mkfifo("other", 0600), 0);
+            QVERIFY(QFile::link("other", name));
+        } else if (kind == "socket") {
+            socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            QVERIFY(socketFd >= 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
+            QCOMPARE(::bind(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+            QCOMPARE(::listen(socketFd, 1), 0);
+        } else {
+            QVERIFY(QFile::link(kind, name));
+        }
+        const QString error = loadError(name);
+        if (socketFd >= 0)
+            ::close(socketFd);
+        QCOMPARE(error, "Cannot open file " + name);
+#else
+        QSKIP("FIFOs, sockets and device links are made here with POSIX calls");
+#endif
+    }
+
+    // A link to a regular file is still a regular file.
+    void linkToRegularFileLoads()
+    {
+        WorkDir dir;
+        dir.write("Stvarni.nuv", "glas");
+        QVERIFY(QFile::link("Stvarni.nuv", "Gjed.nuv"));
+        QCOMPARE(content::load("Gjed.nuv"), QStringLiteral("glas"));
     }
 
     void capacity_data()

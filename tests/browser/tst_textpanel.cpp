@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The text panels with files that once froze or blocked them: very long lines and words, and
+// names that are no regular files.
+#include "browser/formstart.h"
+#include "browser/textpanel.h"
+#include "errorrecorder.h"
+#include "workdir.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+constexpr qsizetype HalfMebibyte = 512 * 1024;
+
+// Study text as one line of the given length: ordinary words, with a long word in the middle
+// when it is asked for.
+QByteArray oneLine(qsizetype size, qsizetype longWord)
+{
+    const QByteArray words = "Glasovne promene u srpskom jeziku: jotovanje, palatalizacija. ";
+    QByteArray line;
+    while (line.size() < (size - longWord) / 2)
+        line += words;
+    line += QByteArray(longWord, 'a') + ' ';
+    while (line.size() < size)
+        line += words;
+    line.truncate(size);
+    return line;
+}
+
+} // namespace
+
+class TestTextPanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A panel breaks a word too wide for it anywhere, unless the text holds a word so long that
+    // doing so would freeze the panel; then it breaks at word boundaries only and the long word
+    // runs on. Either way the panel holds, and lays out for printing, exactly the text.
+    void longWords_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("breaksAnywhere");
+        QTest::newRow("half a mebibyte, one word") << QByteArray(HalfMebibyte, 'a') << false;
+        QTest::newRow("half a mebibyte of words, one of them long")
+            << oneLine(HalfMebibyte, 20000) << false;
+        QTest::newRow("half a mebibyte of ordinary words") << oneLine(HalfMebibyte, 0) << true;
+        QTest::newRow("a word wider than the panel")
+            << QByteArray("re\xc4\x8d ") + QByteArray(300, 'b') << true;
+        QTest::newRow("the longest word still broken anywhere")
+            << QByteArray(TextPanel::LongestWordBrokenAnywhere, 'c') << true;
+        QTest::newRow("one letter longer")
+            << QByteArray(TextPanel::LongestWordBrokenAnywhere + 1, 'c') << false;
+    }
+    void longWords()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, breaksAnywhere);
+        WorkDir dir;
+        dir.write("Dugo.nuv", "prvi red\r\n" + line + "\r\nposlednji red");
+        TextPanel panel(QStringLiteral("Memo1"));
+        panel.resize(457, 185);
+        panel.loadFromFile("Dugo.nuv");
+        QCOMPARE(panel.wordWrapMode(), breaksAnywhere ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                                      : QTextOption::WordWrap);
+        const QString text = QString::fromUtf8(line);
+        QCOMPARE(panel.text(), "prvi red\r\n" + text + "\r\nposlednji red");
+
+        // Laid out, the long line is its own lines; with the spaces wrapped at, they are the line.
+        const QStringList lines = panel.layoutLines();
+        QCOMPARE(lines.first(), QStringLiteral("prvi red"));
+        QCOMPARE(lines.last(), QStringLiteral("poslednji red"));
+        const QStringList middle = lines.mid(1, lines.size() - 2);
+        QString joined;
+        for (const QString &part : middle) {
+            joined += part;
+            if (joined.size() < text.size() && text.at(joined.size()) == QLatin1Char(' '))
+                joined += QLatin1Char(' ');
+        }
+        QCOMPARE(joined, text);
+        // Wrapped at all: only a word longer than a line runs on.
+        if (breaksAnywhere || text.contains(QLatin1Char(' ')))
+            QVERIFY(middle.size() > 1);
+    }
+
+    // The next ordinary text is broken anywhere again; the long word's mode was for its text.
+    void ordinaryTextAfterLongWord()
+    {
+        WorkDir dir;
+        dir.write("Dugo.nuv", QByteArray(HalfMebibyte, 'a'));
+        dir.write("Kratko.nuv", QByteArray(300, 'b'));
+        TextPanel panel(QStringLiteral("Memo1"));
+        panel.resize(457, 185);
+        panel.loadFromFile("Dugo.nuv");
+        QCOMPARE(panel.wordWrapMode(), QTextOption::WordWrap);
+        panel.loadFromFile("Kratko.nuv");
+        QCOMPARE(panel.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QVERIFY(panel.layoutLines().size() > 1);
+        panel.setText(QString(HalfMebibyte, QLatin1Char('a')));
+        QCOMPARE(panel.wordWrapMode(), QTextOption::WordWrap);
+    }
+
+    // Pasting a long word into the notes changes the mode before the word is laid out.
+    void pastedLongWord()
+    {
+        TextPanel panel(QStringLiteral("Memo2"));
+        panel.resize(449, 153);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QApplication::clipboard()->setText(QString(HalfMebibyte, QLatin1Char('z')));
+        if (QApplication::clipboard()->text().size() != HalfMebibyte)
+            QSKIP("this platform has no clipboard to paste from");
+        panel.moveCursor(QTextCursor::End);
+        panel.paste();
+        QCOMPARE(panel.wordWrapMode(), QTextOption::WordWrap);
+        QCOMPARE(panel.text(), "Memo2" + QString(HalfMebibyte, QLatin1Char('z')));
+    }
+
+    // Notes holding a very long line and a long word are saved back byte for byte.
+    void longNotesSavedUnchanged()
+    {
+        WorkDir dir;
+        const QByteArray notes = "Beleske\r\n" + oneLine(HalfMebibyte, 30000) + "\r\n" +
+                                 QByteArray(HalfMebibyte, 'x') + "\r\n\xc4\x8d";
+        dir.write("Beleske.nuv", notes);
+        ErrorRecorder recorder;
+        TFormStart window;
+        window.show();
+        window.BitBtn1Click();
+        QCOMPARE(window.Memo2->wordWrapMode(), QTextOption::WordWrap);
+        window.Sacuvaj1Click();
+        QCOMPARE(recorder.messages, QStringList{"Cannot open file Start.nuv."});
+        QCOMPARE(dir.read("Beleske.nuv"), notes);
+    }
+
+    // Neither panel waits on a FIFO or reads a device: each keeps its text and says the file
+    // cannot be opened, as for a missing one.
+    void noRegularFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        for (const char *name : {"Start.nuv", "Gjed.nuv", "Beleske.nuv"}) {
+            for (const char *kind : {"fifo", "/dev/zero"})
+                QTest::addRow("%s as %s", name, kind)
+                    << QString::fromLatin1(name) << QString::fromLatin1(kind);
+        }
+    }
+    void noRegularFile()
+    {
+#ifdef Q_OS_UNIX
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        WorkDir dir;
+        if (name != "Start.nuv")
+            dir.write("Start.nuv", "Dobro dosli");
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(kind, name));
+        ErrorRecorder recorder;
+        TFormStart window;
+        if (name == "Start.nuv") {
+            QCOMPARE(window.Memo1->text(), QStringLiteral("Memo1"));
+        } else if (name == "Gjed.nuv") {
+            errors::guard([&] { window.showTopic(name); });
+            QCOMPARE(window.Memo1->text(), QStringLiteral("Dobro dosli"));
+        } else {
+            // The notes panel's own loading, as its opening uses it.
+            errors::guard([&] { window.Memo2->loadFromFile(name); });
+            QCOMPARE(window.Memo2->text(), QStringLiteral("Memo2"));
+        }
+        QCOMPARE(recorder.messages, QStringList{"Cannot open file " + name + "."});
+#else
+        QSKIP("FIFOs and device links are made here with POSIX calls");
+#endif
+    }
+};
+
+QTEST_MAIN(TestTextPanel)
+#include "tst_textpanel.moc"
