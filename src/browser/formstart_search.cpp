@@ -3,6 +3,7 @@
 // panel.
 #include "browser/formstart.h"
 
+#include "browser/scriptswitch.h"
 #include "browser/searchhits.h"
 #include "browser/searchwindow.h"
 #include "browser/textpanel.h"
@@ -28,6 +29,10 @@ void TFormStart::Pretraga1Click()
                 [this](const QString &fileName, const QString &query) {
                     errors::guard([&] { showSearchResult(fileName, query); });
                 });
+        // Contexts follow the script the panel shows.
+        m_searchWindow->setScript(m_scriptSwitch->script());
+        connect(m_scriptSwitch, &ScriptSwitch::scriptChanged, m_searchWindow,
+                &SearchWindow::setScript);
         // Closing the search takes its highlights away.
         connect(m_searchWindow, &QDialog::finished, m_panelHits, &PanelHits::clear);
     }

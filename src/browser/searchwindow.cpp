@@ -34,6 +34,29 @@ QString counted(qsizetype n, const char *one, const char *few, const char *many)
     return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(form));
 }
 
+// The context in the chosen script, with its hits moved along: each stretch between hit
+// boundaries is converted on its own, so the marks still cover exactly the hits.
+void convertContext(QString &context, QList<searchfold::Range> &hits,
+                    transliteration::Script script)
+{
+    if (script == transliteration::Script::Latin)
+        return;
+    QString out;
+    QList<searchfold::Range> moved;
+    qsizetype at = 0;
+    for (const searchfold::Range &h : hits) {
+        out += transliteration::toCyrillic(QStringView(context).sliced(at, h.start - at));
+        const QString hit =
+            transliteration::toCyrillic(QStringView(context).sliced(h.start, h.length));
+        moved.append({out.size(), hit.size()});
+        out += hit;
+        at = h.start + h.length;
+    }
+    out += transliteration::toCyrillic(QStringView(context).sliced(at));
+    context = out;
+    hits = moved;
+}
+
 // The context of the first hit, with the hits in it in bold.
 class ContextDelegate final : public QStyledItemDelegate
 {
@@ -199,6 +222,15 @@ void SearchWindow::showSelected()
     emit topicChosen(selected.first()->data(TopicColumn, FileRole).toString(), query());
 }
 
+void SearchWindow::setScript(transliteration::Script script)
+{
+    if (script == m_script)
+        return;
+    m_script = script;
+    if (!query().isEmpty())
+        runQuery();
+}
+
 void SearchWindow::runQuery()
 {
     const QList<SearchResult> results = m_index.search(query());
@@ -213,10 +245,13 @@ void SearchWindow::runQuery()
             item->setToolTip(TopicColumn, r.paths.join(u'\n'));
         item->setText(HitsColumn, QString::number(r.hits));
         item->setTextAlignment(HitsColumn, Qt::AlignRight | Qt::AlignVCenter);
-        item->setText(ContextColumn, r.context);
-        item->setToolTip(ContextColumn, r.context);
+        QString context = r.context;
+        QList<searchfold::Range> contextHits = r.contextHits;
+        convertContext(context, contextHits, m_script);
+        item->setText(ContextColumn, context);
+        item->setToolTip(ContextColumn, context);
         QVariantList marks;
-        for (const searchfold::Range &h : r.contextHits)
+        for (const searchfold::Range &h : contextHits)
             marks << QPoint(int(h.start), int(h.length));
         item->setData(ContextColumn, HitsRole, marks);
         items << item;

@@ -3,6 +3,8 @@
 
 #include "browser/searchindex.h"
 
+#include "common/transliteration.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -37,6 +39,8 @@ public:
     void showSelected();
 
     SearchIndex &index() { return m_index; }
+    // The script the result contexts are shown in, as the material panel shows the texts.
+    void setScript(transliteration::Script script);
 
     QLineEdit *queryField = nullptr;
     QTreeWidget *resultList = nullptr;
@@ -58,6 +62,7 @@ private:
 
     QWidget *m_mainWindow;
     SearchIndex m_index;
+    transliteration::Script m_script = transliteration::Script::Latin;
     bool m_placed = false;
     bool m_hiddenWithMainWindow = false;
 };

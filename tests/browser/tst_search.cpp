@@ -344,6 +344,40 @@ private slots:
         QCOMPARE(selectedText(*window.Memo1), u"jotovanje"_qs);
     }
 
+    // With the study texts in Cyrillic, the result contexts are too, and their marks still
+    // cover just the hits; back in Latin they are the file's own text again.
+    void contextsFollowTheScript()
+    {
+        WorkDir &dir = m_isolation.dir();
+        dir.write("Start.nuv", "start");
+        dir.write("Glaspro.nuv", "Jotovanje je glasovna promena: ljubav.");
+        TFormStart window;
+        window.show();
+        action(&window, u"Pretraga1"_qs)->trigger();
+        SearchWindow &search = *window.searchWindow();
+        typeText(search.queryField, u"promena"_qs);
+        QTreeWidget &list = *search.resultList;
+        QCOMPARE(list.topLevelItemCount(), 1);
+        const auto marked = [&list] {
+            const QTreeWidgetItem *item = list.topLevelItem(0);
+            const QString text = item->text(SearchWindow::ContextColumn);
+            QStringList out;
+            for (const QVariant &v :
+                 item->data(SearchWindow::ContextColumn, Qt::UserRole + 1).toList())
+                out << text.mid(v.toPoint().x(), v.toPoint().y());
+            return std::pair{text, out};
+        };
+        QCOMPARE(marked().first, u"Jotovanje je glasovna promena: ljubav."_qs);
+        QCOMPARE(marked().second, QStringList{u"promena"_qs});
+
+        action(&window, u"Cirilica1"_qs)->trigger();
+        QCOMPARE(marked().first, u"Јотовање је гласовна промена: љубав."_qs);
+        QCOMPARE(marked().second, QStringList{u"промена"_qs});
+
+        action(&window, u"Cirilica1"_qs)->trigger();
+        QCOMPARE(marked().first, u"Jotovanje je glasovna promena: ljubav."_qs);
+    }
+
     // Hits are found in whatever the panel holds: Cyrillic after the script switch, and again
     // whenever the text changes.
     void hitsFollowThePanelText()
