@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/windowset.h"
 #include "browser/formstart.h"
+#include "form3helpers.h"
 #include "isolation.h"
 #include "quiz/autolabel.h"
 #include "quiz/closingscreen.h"
@@ -22,28 +23,6 @@
 #include <optional>
 
 namespace {
-
-// Types text as key presses, letters outside Latin-1 included.
-void type(QWidget *widget, const QString &text)
-{
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
-
-void answer(TForm3 &form, const QString &text)
-{
-    form.Edit1->selectAll();
-    form.Edit1->del();
-    type(form.Edit1, text);
-}
-
-QStringList shownLines(const TForm3 &form)
-{
-    QStringList out;
-    for (const AutoLabel *label : form.lines())
-        out << label->text();
-    return out;
-}
 
 // What the eight lines show after putting up the texts over what they showed before.
 QStringList drawnLines(const TForm3 &form,
@@ -146,9 +125,9 @@ private slots:
     {
         TForm3 &f = *m_form;
         f.show();
-        type(f.Edit1, QStringLiteral("~"));
+        typeText(f.Edit1, QStringLiteral("~"));
         QCOMPARE(f.Edit1->text(), QString::fromUtf8("č"));
-        type(f.Edit1, QStringLiteral("zemqe"));
+        typeText(f.Edit1, QStringLiteral("zemqe"));
         QCOMPARE(f.Edit1->text(), QString::fromUtf8("čzemǉe"));
         QCOMPARE(f.Edit1->cursorPosition(), 6);
     }
@@ -454,7 +433,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(f.isActiveWindow());
         QCOMPARE(QApplication::focusWidget(), f.Edit1);
-        type(f.Edit1, QStringLiteral("x"));
+        typeText(f.Edit1, QStringLiteral("x"));
         pressEnter(QApplication::focusWidget());
         QVERIFY(f.isVisible());
         QCOMPARE(f.Gauge1->progress(), 5);
@@ -665,7 +644,7 @@ private slots:
         for (int k = 0; k < questionbank::GradedScreens; ++k) {
             QCOMPARE(QApplication::focusWidget(), f.Edit1);
             QCOMPARE(f.Edit1->selectedText(), f.Edit1->text());
-            type(f.Edit1, QStringLiteral("x%1").arg(k));
+            typeText(f.Edit1, QStringLiteral("x%1").arg(k));
             QPushButton *button = f.questionButtons()[k];
             if (how == "enter") {
                 pressEnter(f.Edit1);
@@ -690,7 +669,7 @@ private slots:
         f.show();
         for (int k = 0; k < 3; ++k)
             f.questionButtons()[k]->click();
-        type(f.Edit1, QStringLiteral("c"));
+        typeText(f.Edit1, QStringLiteral("c"));
         pressEnter(f.Edit1);
         pressEnter(f.Edit1);
         QCOMPARE(f.Label7->text(), QStringLiteral("2"));
