@@ -51,6 +51,13 @@ QStringList visibleQuestionButtons(const TForm3 &form)
     return out;
 }
 
+// Grades screen after screen with the question buttons, up to the given one (from 1).
+void goToScreen(TForm3 &form, int screen)
+{
+    for (int k = 0; k < screen - 1; ++k)
+        form.questionButtons()[k]->click();
+}
+
 QString clock(const TForm3 &form)
 {
     return form.Label13->text() + QStringLiteral(":") + form.Label12->text() + QStringLiteral(":") +
@@ -216,8 +223,7 @@ private slots:
     {
         TForm3 &f = *m_form;
         f.show();
-        for (int k = 0; k < 3; ++k)
-            f.questionButtons()[k]->click();
+        goToScreen(f, 4);
         answer(f, QStringLiteral("c"));
         f.BitBtn6->click();
         QCOMPARE(f.Label7->text(), QStringLiteral("1"));
@@ -265,8 +271,7 @@ private slots:
         m_main->show();
         f.show();
         pass(std::chrono::milliseconds(64500));
-        for (int k = 0; k < questionbank::GradedScreens - 1; ++k)
-            f.questionButtons()[k]->click();
+        goToScreen(f, questionbank::GradedScreens);
         m_now += std::chrono::milliseconds(600); // no tick since: the grading reads the clock
         f.BitBtn11->click();
         QCOMPARE(clock(f), QStringLiteral("0:1:5"));
@@ -364,8 +369,7 @@ private slots:
         f.show();
         QVERIFY(f.Timer1->isActive());
         answer(f, QStringLiteral("x"));
-        for (int k = 0; k < 4; ++k)
-            f.questionButtons()[k]->click();
+        goToScreen(f, 5);
         answer(f, QStringLiteral("c"));
         f.BitBtn7->click();
         pass(std::chrono::seconds(61));
@@ -417,8 +421,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(f.isActiveWindow());
         QCOMPARE(QApplication::focusWidget(), f.Edit1);
-        for (int k = 0; k < 3; ++k)
-            f.questionButtons()[k]->click();
+        goToScreen(f, 4);
         auto *last = f.findChild<QWidget *>(focus);
         QVERIFY(last);
         last->setFocus();
@@ -499,8 +502,7 @@ private slots:
         QFETCH(int, screen);
         TForm3 &f = *m_form;
         f.show();
-        for (int k = 0; k < screen - 1; ++k)
-            f.questionButtons()[k]->click();
+        goToScreen(f, screen);
         const QStringList buttons = visibleQuestionButtons(f);
         const int progress = f.Gauge1->progress();
         // Only in the active window does hiding the focus widget move the focus on.
@@ -546,8 +548,7 @@ private slots:
         QFETCH(int, key);
         TForm3 &f = *m_form;
         f.show();
-        for (int k = 0; k < screen - 1; ++k)
-            f.questionButtons()[k]->click();
+        goToScreen(f, screen);
         answer(f, QString::fromLatin1(questionbank::screens()[screen - 1].expected));
         f.Edit1->setFocus();
         QTest::keyClick(f.Edit1, Qt::Key(key),
@@ -667,8 +668,7 @@ private slots:
     {
         TForm3 &f = *m_form;
         f.show();
-        for (int k = 0; k < 3; ++k)
-            f.questionButtons()[k]->click();
+        goToScreen(f, 4);
         typeText(f.Edit1, QStringLiteral("c"));
         pressEnter(f.Edit1);
         pressEnter(f.Edit1);
@@ -691,8 +691,7 @@ private slots:
         QFETCH(int, screen);
         TForm3 &f = *m_form;
         f.show();
-        for (int k = 0; k < screen - 1; ++k)
-            f.questionButtons()[k]->click();
+        goToScreen(f, screen);
         const QByteArray above = questionbank::screens()[screen - 1].lines[1];
         const auto span = underline::parse(questionbank::screens()[screen - 1].lines[2]);
         QVERIFY(span);
