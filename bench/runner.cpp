@@ -2,7 +2,7 @@
 // Runs every benchmark against a baseline that does the same work, side by side and
 // interleaved in one run, and prints the table.
 // Usage: varelok-bench CONTENT_DIR [SECTION...]
-// Sections: startup, switch, longline, print, longrun; all when none is named.
+// Sections: startup, switch, longline, print, longrun, search; all when none is named.
 #include "browser/formstart.h"
 #include "browser/textpanel.h"
 #include "common/errors.h"

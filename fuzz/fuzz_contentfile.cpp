@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Content files: line-break normalisation and decoding of any bytes.
 #include "browser/contentfile.h"
+#include "bytebybytelinebreaks.h"
 #include "check.h"
 
 #include <cstdint>
@@ -19,27 +20,6 @@ bool onlyCrLf(QByteArrayView bytes)
             return false;
     }
     return true;
-}
-
-// The loader's first normaliser, byte by byte: the one copying runs must give the same bytes.
-QByteArray byteByByteLineBreaks(QByteArrayView bytes)
-{
-    QByteArray out;
-    const char *p = bytes.data();
-    const char *const end = p + bytes.size();
-    while (p != end) {
-        const char c = *p++;
-        if (c == '\r') {
-            if (p != end && *p == '\n')
-                ++p;
-            out.append("\r\n", 2);
-        } else if (c == '\n') {
-            out.append("\r\n", 2);
-        } else {
-            out.append(c);
-        }
-    }
-    return out;
 }
 
 QByteArray asciiOf(QByteArrayView bytes)

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shots.h"
 
-#include "common/errors.h"
 #include "app/windowset.h"
 #include "browser/catalog.h"
 #include "browser/formstart.h"
+#include "common/errors.h"
 
 #include <QAction>
 #include <QFile>

@@ -2,8 +2,8 @@
 // Renders the windows in their main states to PNG files: varelok-shots <content dir> <out dir>.
 #include "shots.h"
 
-#include "common/errors.h"
 #include "app/windowset.h"
+#include "common/errors.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shots.h"
 
-#include "common/errors.h"
 #include "app/windowset.h"
 #include "browser/formstart.h"
+#include "common/errors.h"
 #include "info/aboutbox.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "browser/formstart.h"
 
 #include "browser/catalog.h"
-#include "browser/picturemenustyle.h"
+#include "browser/menustyle.h"
 #include "browser/scriptswitch.h"
 #include "common/errors.h"
 #include "common/glyphs.h"
@@ -14,9 +14,7 @@
 void TFormStart::buildMenu()
 {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    auto *menuStyle = new PictureMenuStyle;
-    menuStyle->setParent(menuBar());
-    menuBar()->setStyle(menuStyle);
+    menuBar()->setStyle(MenuStyle::instance());
 
     // The first menu shows only its picture; its text is what a screen reader says.
     QMenu *program = addMenu(nullptr, QStringLiteral("Program"), "N1");

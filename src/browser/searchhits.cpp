@@ -99,25 +99,15 @@ int PanelHits::current() const
 
 void PanelHits::next()
 {
-    if (m_refresh->isActive())
-        refresh();
-    if (m_hits.isEmpty())
-        return;
-    const int count = int(m_hits.size());
-    const int selected = current();
-    if (selected >= 0) {
-        select((selected + 1) % count);
-        return;
-    }
-    // From where the learner put the cursor.
-    const int position = m_panel->textCursor().selectionStart();
-    int index = 0;
-    while (index < count && m_hits.at(index).start < position)
-        ++index;
-    select(index < count ? index : 0);
+    step(+1);
 }
 
 void PanelHits::previous()
+{
+    step(-1);
+}
+
+void PanelHits::step(int direction)
 {
     if (m_refresh->isActive())
         refresh();
@@ -126,14 +116,19 @@ void PanelHits::previous()
     const int count = int(m_hits.size());
     const int selected = current();
     if (selected >= 0) {
-        select((selected + count - 1) % count);
+        select((selected + count + direction) % count);
         return;
     }
+    // From where the learner put the cursor: the first hit at or after it, or the last one
+    // before it, wrapping around.
     const int position = m_panel->textCursor().selectionStart();
-    int index = count - 1;
-    while (index >= 0 && m_hits.at(index).start >= position)
-        --index;
-    select(index >= 0 ? index : count - 1);
+    int after = 0;
+    while (after < count && m_hits.at(after).start < position)
+        ++after;
+    if (direction > 0)
+        select(after < count ? after : 0);
+    else
+        select(after > 0 ? after - 1 : count - 1);
 }
 
 void PanelHits::select(int index)

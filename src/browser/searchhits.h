@@ -45,6 +45,8 @@ signals:
 
 private:
     void refresh();
+    // One hit on (+1) or back (-1).
+    void step(int direction);
     void select(int index);
     void highlight();
 

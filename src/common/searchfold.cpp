@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace searchfold {
 namespace {
@@ -51,47 +52,35 @@ bool isMark(QChar c)
 
 // Characters Unicode gives no canonical decomposition but that a reader sees as a letter
 // with a mark, ligatures, and the punctuation a keyboard types plainly.
-bool special(char16_t c, Fold &out)
+std::optional<Fold> special(char16_t c)
 {
     switch (c) {
     case u'đ': // no decomposition: the bar is part of the letter
     case u'ð':
-        out = one(u'd');
-        return true;
+        return one(u'd');
     case u'ł':
     case u'ŀ':
-        out = one(u'l');
-        return true;
+        return one(u'l');
     case u'ø':
-        out = one(u'o');
-        return true;
+        return one(u'o');
     case u'ı':
-        out = one(u'i');
-        return true;
+        return one(u'i');
     case u'ħ':
-        out = one(u'h');
-        return true;
+        return one(u'h');
     case u'ß':
-        out = two(u's', u's');
-        return true;
+        return two(u's', u's');
     case u'æ':
-        out = two(u'a', u'e');
-        return true;
+        return two(u'a', u'e');
     case u'œ':
-        out = two(u'o', u'e');
-        return true;
+        return two(u'o', u'e');
     case u'þ':
-        out = two(u't', u'h');
-        return true;
+        return two(u't', u'h');
     case u'ǆ': // the single-character digraphs dž, lj, nj
-        out = two(u'd', u'z');
-        return true;
+        return two(u'd', u'z');
     case u'ǉ':
-        out = two(u'l', u'j');
-        return true;
+        return two(u'l', u'j');
     case u'ǌ':
-        out = two(u'n', u'j');
-        return true;
+        return two(u'n', u'j');
     case 0x00A0: // no-break space
     case 0x2000:
     case 0x2001:
@@ -107,23 +96,20 @@ bool special(char16_t c, Fold &out)
     case 0x202F:
     case 0x205F:
     case 0x3000:
-        out = one(u' ');
-        return true;
+        return one(u' ');
     case 0x00AD: // soft hyphen and the zero-width characters do not show
     case 0x200B:
     case 0x200C:
     case 0x200D:
     case 0x2060:
     case 0xFEFF:
-        out = none();
-        return true;
+        return none();
     case u'‘':
     case u'’':
     case u'‚':
     case u'‛':
     case u'′':
-        out = one(u'\'');
-        return true;
+        return one(u'\'');
     case u'“':
     case u'”':
     case u'„':
@@ -131,8 +117,7 @@ bool special(char16_t c, Fold &out)
     case u'″':
     case u'«':
     case u'»':
-        out = one(u'"');
-        return true;
+        return one(u'"');
     case 0x2010:
     case 0x2011:
     case 0x2012:
@@ -140,22 +125,20 @@ bool special(char16_t c, Fold &out)
     case 0x2014:
     case 0x2015:
     case 0x2212:
-        out = one(u'-');
-        return true;
+        return one(u'-');
     default:
-        return false;
+        return std::nullopt;
     }
 }
 
 Fold foldSlow(char16_t code)
 {
     QChar c = QChar(code).toLower();
-    Fold out;
-    if (special(c.unicode(), out))
-        return out;
+    if (const std::optional<Fold> f = special(c.unicode()))
+        return *f;
     if (c.unicode() >= 0x0430 && c.unicode() < 0x0460) {
-        const char *latin = Cyrillic[c.unicode() - 0x0430];
-        for (; *latin; ++latin)
+        Fold out;
+        for (const char *latin = Cyrillic[c.unicode() - 0x0430]; *latin; ++latin)
             out.c[out.n++] = char16_t(*latin);
         return out;
     }
@@ -166,8 +149,8 @@ Fold foldSlow(char16_t code)
             break;
         c = parts.at(0).toLower();
     }
-    if (special(c.unicode(), out))
-        return out;
+    if (const std::optional<Fold> f = special(c.unicode()))
+        return *f;
     if (isMark(c))
         return none();
     return one(c.unicode());

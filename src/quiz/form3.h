@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "quiz/clock.h"
 #include "common/transliteration.h"
+#include "quiz/clock.h"
 #include "quiz/closingscreen.h"
 
 #include <QHash>

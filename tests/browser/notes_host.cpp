@@ -14,11 +14,11 @@
 #include "browser/textpanel.h"
 #include "common/errors.h"
 #include "common/questions.h"
+#include "typing.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QSocketNotifier>
-#include <QTest>
 
 #include <cstdio>
 #include <unistd.h>
@@ -41,9 +41,7 @@ void run(TFormStart &window, const QByteArray &line)
         window.BitBtn1->click();
     } else if (command == "type") {
         window.Memo2->moveCursor(QTextCursor::End);
-        for (QChar ch : argument)
-            QTest::sendKeyEvent(QTest::Click, window.Memo2, Qt::Key_unknown, QString(ch),
-                                Qt::NoModifier);
+        typeText(window.Memo2, argument);
     } else if (command == "save") {
         errors::guard([&] { window.Sacuvaj1Click(); });
     } else if (command == "text") {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/contentfile.h"
+#include "bytebybytelinebreaks.h"
 #include "common/errors.h"
 #include "workdir.h"
 
@@ -14,27 +15,6 @@
 #endif
 
 namespace {
-
-// The loader's first line-break normaliser, byte by byte: what the one copying runs must match.
-QByteArray byteByByteLineBreaks(QByteArrayView bytes)
-{
-    QByteArray out;
-    const char *p = bytes.data();
-    const char *const end = p + bytes.size();
-    while (p != end) {
-        const char c = *p++;
-        if (c == '\r') {
-            if (p != end && *p == '\n')
-                ++p;
-            out.append("\r\n", 2);
-        } else if (c == '\n') {
-            out.append("\r\n", 2);
-        } else {
-            out.append(c);
-        }
-    }
-    return out;
-}
 
 // Bytes of text with breaks of every kind at random places, runs of several breaks among them.
 QByteArray randomLines(quint32 seed, qsizetype size)

@@ -9,6 +9,7 @@
 #include "errorrecorder.h"
 #include "permissions.h"
 #include "questionrecorder.h"
+#include "typing.h"
 #include "workdir.h"
 
 #include <QAction>
@@ -71,16 +72,6 @@ ino_t inodeOf(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 #endif
-
-void typeText(QWidget *w, const QString &text)
-{
-    for (QChar ch : text) {
-        if (ch == u'\n')
-            QTest::keyClick(w, Qt::Key_Return);
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
-}
 
 // The main window, shown, with the notes panel open on the given file text.
 struct Fixture

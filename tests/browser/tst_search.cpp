@@ -7,6 +7,7 @@
 #include "browser/searchwindow.h"
 #include "browser/textpanel.h"
 #include "isolation.h"
+#include "typing.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,13 +21,6 @@
 #include <memory>
 
 namespace {
-
-// Types as a learner does, letters outside Latin-1 included.
-void typeText(QWidget *w, const QString &text)
-{
-    for (QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
 
 QString selectedText(const TextPanel &panel)
 {

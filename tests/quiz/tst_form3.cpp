@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/windowset.h"
 #include "browser/formstart.h"
+#include "form3helpers.h"
 #include "isolation.h"
 #include "quiz/autolabel.h"
 #include "quiz/closingscreen.h"
@@ -22,28 +23,6 @@
 #include <optional>
 
 namespace {
-
-// Types text as key presses, letters outside Latin-1 included.
-void type(QWidget *widget, const QString &text)
-{
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
-
-void answer(TForm3 &form, const QString &text)
-{
-    form.Edit1->selectAll();
-    form.Edit1->del();
-    type(form.Edit1, text);
-}
-
-QStringList shownLines(const TForm3 &form)
-{
-    QStringList out;
-    for (const AutoLabel *label : form.lines())
-        out << label->text();
-    return out;
-}
 
 // What the eight lines show after putting up the texts over what they showed before.
 QStringList drawnLines(const TForm3 &form,
@@ -70,6 +49,13 @@ QStringList visibleQuestionButtons(const TForm3 &form)
         if (b->isVisibleTo(&form))
             out << b->objectName();
     return out;
+}
+
+// Grades screen after screen with the question buttons, up to the given one (from 1).
+void goToScreen(TForm3 &form, int screen)
+{
+    for (int k = 0; k < screen - 1; ++k)
+        form.questionButtons()[k]->click();
 }
 
 QString clock(const TForm3 &form)
@@ -146,9 +132,9 @@ private slots:
     {
         TForm3 &f = *m_form;
         f.show();
-        type(f.Edit1, QStringLiteral("~"));
+        typeText(f.Edit1, QStringLiteral("~"));
         QCOMPARE(f.Edit1->text(), QString::fromUtf8("č"));
-        type(f.Edit1, QStringLiteral("zemqe"));
+        typeText(f.Edit1, QStringLiteral("zemqe"));
         QCOMPARE(f.Edit1->text(), QString::fromUtf8("čzemǉe"));
         QCOMPARE(f.Edit1->cursorPosition(), 6);
     }
@@ -237,8 +223,7 @@ private slots:
     {
         TForm3 &f = *m_form;
         f.show();
-        for (int k = 0; k < 3; ++k)
-            f.questionButtons()[k]->click();
+        goToScreen(f, 4);
         answer(f, QStringLiteral("c"));
         f.BitBtn6->click();
         QCOMPARE(f.Label7->text(), QStringLiteral("1"));
@@ -286,8 +271,7 @@ private slots:
         m_main->show();
         f.show();
         pass(std::chrono::milliseconds(64500));
-        for (int k = 0; k < questionbank::GradedScreens - 1; ++k)
-            f.questionButtons()[k]->click();
+        goToScreen(f, questionbank::GradedScreens);
         m_now += std::chrono::milliseconds(600); // no tick since: the grading reads the clock
         f.BitBtn11->click();
         QCOMPARE(clock(f), QStringLiteral("0:1:5"));
@@ -385,8 +369,7 @@ private slots:
         f.show();
         QVERIFY(f.Timer1->isActive());
         answer(f, QStringLiteral("x"));
-        for (int k = 0; k < 4; ++k)
-            f.questionButtons()[k]->click();
+        goToScreen(f, 5);
         answer(f, QStringLiteral("c"));
         f.BitBtn7->click();
         pass(std::chrono::seconds(61));
@@ -438,8 +421,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(f.isActiveWindow());
         QCOMPARE(QApplication::focusWidget(), f.Edit1);
-        for (int k = 0; k < 3; ++k)
-            f.questionButtons()[k]->click();
+        goToScreen(f, 4);
         auto *last = f.findChild<QWidget *>(focus);
         QVERIFY(last);
         last->setFocus();
@@ -454,7 +436,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(f.isActiveWindow());
         QCOMPARE(QApplication::focusWidget(), f.Edit1);
-        type(f.Edit1, QStringLiteral("x"));
+        typeText(f.Edit1, QStringLiteral("x"));
         pressEnter(QApplication::focusWidget());
         QVERIFY(f.isVisible());
         QCOMPARE(f.Gauge1->progress(), 5);
@@ -520,8 +502,7 @@ private slots:
         QFETCH(int, screen);
         TForm3 &f = *m_form;
         f.show();
-        for (int k = 0; k < screen - 1; ++k)
-            f.questionButtons()[k]->click();
+        goToScreen(f, screen);
         const QStringList buttons = visibleQuestionButtons(f);
         const int progress = f.Gauge1->progress();
         // Only in the active window does hiding the focus widget move the focus on.
@@ -567,8 +548,7 @@ private slots:
         QFETCH(int, key);
         TForm3 &f = *m_form;
         f.show();
-        for (int k = 0; k < screen - 1; ++k)
-            f.questionButtons()[k]->click();
+        goToScreen(f, screen);
         answer(f, QString::fromLatin1(questionbank::screens()[screen - 1].expected));
         f.Edit1->setFocus();
         QTest::keyClick(f.Edit1, Qt::Key(key),
@@ -665,7 +645,7 @@ private slots:
         for (int k = 0; k < questionbank::GradedScreens; ++k) {
             QCOMPARE(QApplication::focusWidget(), f.Edit1);
             QCOMPARE(f.Edit1->selectedText(), f.Edit1->text());
-            type(f.Edit1, QStringLiteral("x%1").arg(k));
+            typeText(f.Edit1, QStringLiteral("x%1").arg(k));
             QPushButton *button = f.questionButtons()[k];
             if (how == "enter") {
                 pressEnter(f.Edit1);
@@ -688,9 +668,8 @@ private slots:
     {
         TForm3 &f = *m_form;
         f.show();
-        for (int k = 0; k < 3; ++k)
-            f.questionButtons()[k]->click();
-        type(f.Edit1, QStringLiteral("c"));
+        goToScreen(f, 4);
+        typeText(f.Edit1, QStringLiteral("c"));
         pressEnter(f.Edit1);
         pressEnter(f.Edit1);
         QCOMPARE(f.Label7->text(), QStringLiteral("2"));
@@ -712,8 +691,7 @@ private slots:
         QFETCH(int, screen);
         TForm3 &f = *m_form;
         f.show();
-        for (int k = 0; k < screen - 1; ++k)
-            f.questionButtons()[k]->click();
+        goToScreen(f, screen);
         const QByteArray above = questionbank::screens()[screen - 1].lines[1];
         const auto span = underline::parse(questionbank::screens()[screen - 1].lines[2]);
         QVERIFY(span);

@@ -2,6 +2,7 @@
 #include "actions.h"
 #include "app/windowset.h"
 #include "browser/formstart.h"
+#include "form3helpers.h"
 #include "isolation.h"
 #include "quiz/autolabel.h"
 #include "quiz/form3.h"
@@ -19,28 +20,6 @@
 using transliteration::Script;
 
 namespace {
-
-// Types text as key presses, letters outside Latin-1 included.
-void type(QWidget *widget, const QString &text)
-{
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
-
-void answer(TForm3 &form, const QString &text)
-{
-    form.Edit1->selectAll();
-    form.Edit1->del();
-    type(form.Edit1, text);
-}
-
-QStringList shownLines(const TForm3 &form)
-{
-    QStringList out;
-    for (const AutoLabel *label : form.lines())
-        out << label->text();
-    return out;
-}
 
 QStringList drawn(const std::array<const char *, questionbank::LineCount> &texts, Script script)
 {
