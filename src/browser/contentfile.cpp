@@ -238,10 +238,10 @@ QString normalizeLineBreaks(QStringView text, LineBreak to)
 
 QString decode(QByteArrayView bytes)
 {
-    // Valid UTF-8, the usual case, goes through Qt's fast decoder. It reads any sequence that is
-    // no UTF-8 as U+FFFD, so only a text holding that character is decoded again to tell.
-    const QByteArrayView body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
-    QString text = QString::fromUtf8(body);
+    // Valid UTF-8, the usual case, goes through Qt's fast decoder, which drops a leading byte
+    // order mark as the checking one does. It reads any sequence that is no UTF-8 as U+FFFD, so
+    // only a text holding that character is decoded again to tell.
+    QString text = QString::fromUtf8(bytes);
     if (!text.contains(QChar::ReplacementCharacter))
         return text;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
