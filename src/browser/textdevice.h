@@ -21,8 +21,8 @@ public:
 };
 
 // Lays plain text out line by line as a printer's text device does: runs cut back to the page
-// width, tab stops, form feeds and page breaks. Pure layout, so the
-// printout can be checked without a printer.
+// width, tab stops, form feeds and page breaks. Pure layout, so the printout can be checked
+// without a printer.
 class TextDevice final
 {
 public:
