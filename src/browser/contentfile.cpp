@@ -238,9 +238,14 @@ QString normalizeLineBreaks(QStringView text, LineBreak to)
 
 QString decode(QByteArrayView bytes)
 {
-    // Valid UTF-8, the usual case, goes through Qt's fast decoder.
+    // Valid UTF-8, the usual case, goes through Qt's fast decoder, which drops a leading byte
+    // order mark as the checking one does. It reads any sequence that is no UTF-8 as U+FFFD, so
+    // only a text holding that character is decoded again to tell.
+    QString text = QString::fromUtf8(bytes);
+    if (!text.contains(QChar::ReplacementCharacter))
+        return text;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
+    text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
     return mostlyUtf8(bytes) ? decodeMixed(bytes) : decodeCp1250(bytes);

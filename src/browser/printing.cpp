@@ -13,6 +13,7 @@
 #include <QPrinterInfo>
 #include <QProgressBar>
 #include <QProgressDialog>
+#include <QTextLayout>
 
 #include <climits>
 
@@ -27,24 +28,46 @@ const auto CupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 printing::ProgressFactory progressFactory;
 
-// A page of a job on a printer, measured and drawn through the job's painter.
+// A page of a job on a printer, measured and drawn through the job's painter. The font and
+// the page stay the same for the whole job, so their metrics are asked for once.
 class PainterSurface final : public TextSurface
 {
 public:
     PainterSurface(printing::PrintJob &job, std::function<void(int pages)> pageDone)
-        : m_job(job), m_metrics(job.painter().fontMetrics()), m_pageDone(std::move(pageDone))
-    {}
+        : m_job(job), m_metrics(job.painter().fontMetrics()), m_height(m_metrics.height()),
+          m_ascent(m_metrics.ascent()), m_averageWidth(m_metrics.averageCharWidth()),
+          m_page(job.printer().width(), job.printer().height()),
+          m_layout(QString(), job.painter().font(), job.painter().device()),
+          m_pageDone(std::move(pageDone))
+    {
+        // As drawText lays a string out: in the painter's direction, on one line.
+        QTextOption option;
+        option.setTextDirection(job.painter().layoutDirection());
+        option.setWrapMode(QTextOption::NoWrap);
+        m_layout.setTextOption(option);
+        // Keeps the glyphs between measuring and drawing.
+        m_layout.setCacheEnabled(true);
+    }
 
     int runWidth(QStringView run) const override
     {
-        return m_metrics.horizontalAdvance(run.toString());
+        if (!shapesAsDrawText(run))
+            return m_metrics.horizontalAdvance(run.toString());
+        return qRound(shaped(run).horizontalAdvance());
     }
-    int charHeight() const override { return m_metrics.height(); }
-    int averageCharWidth() const override { return m_metrics.averageCharWidth(); }
-    QSize pageSize() const override { return {m_job.printer().width(), m_job.printer().height()}; }
+    int charHeight() const override { return m_height; }
+    int averageCharWidth() const override { return m_averageWidth; }
+    QSize pageSize() const override { return m_page; }
     void drawRun(QPoint topLeft, QStringView run) override
     {
-        m_job.painter().drawText(topLeft + QPoint(0, m_metrics.ascent()), run.toString());
+        if (!shapesAsDrawText(run)) {
+            m_job.painter().drawText(topLeft + QPoint(0, m_ascent), run.toString());
+            return;
+        }
+        // On the same baseline as drawText puts it.
+        const QTextLine line = shaped(run);
+        m_layout.draw(&m_job.painter(),
+                      QPointF(topLeft.x(), topLeft.y() + m_ascent - line.ascent()));
     }
     void newPage() override
     {
@@ -54,14 +77,42 @@ public:
     }
 
 private:
+    // A line laid out by QTextLayout draws the same glyphs at the same places as drawText, but
+    // for a soft hyphen, which it may show, and a line separator, where it ends the line.
+    static bool shapesAsDrawText(QStringView run)
+    {
+        return !run.contains(QChar::SoftHyphen) && !run.contains(QChar::LineSeparator);
+    }
+
+    // Measuring a run costs as much as drawing it, since either shapes it: the run measured
+    // last stays shaped, and is drawn from that when it fits.
+    QTextLine shaped(QStringView run) const
+    {
+        if (m_layout.lineCount() == 0 || m_layout.text() != run) {
+            m_layout.setText(run.toString());
+            m_layout.beginLayout();
+            m_layout.createLine();
+            m_layout.endLayout();
+        }
+        return m_layout.lineAt(0);
+    }
+
     printing::PrintJob &m_job;
     QFontMetrics m_metrics;
+    int m_height;
+    int m_ascent;
+    int m_averageWidth;
+    QSize m_page;
+    mutable QTextLayout m_layout;
     std::function<void(int pages)> m_pageDone;
     int m_pagesDone = 0;
 };
 
 void checkPrinter(const QPrinter &printer)
 {
+    // A file needs no printer: the print system is not asked which ones it has.
+    if (!printer.outputFileName().isEmpty())
+        return;
     const QString problem = printing::printerProblem(
         printer.outputFileName(), printer.printerName(), QPrinterInfo::availablePrinterNames(),
         !QPrinterInfo::defaultPrinterName().isEmpty());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/scriptswitch.h"
 
+#include "browser/contentfile.h"
 #include "browser/textpanel.h"
 
 #include <QAction>
@@ -44,14 +45,16 @@ void ScriptSwitch::setScript(Script script)
 
 void ScriptSwitch::load(const QString &fileName)
 {
-    m_panel->loadFromFile(fileName);
-    m_source = m_panel->text();
+    // Read first, so that a file that cannot be read changes nothing; then the panel gets its
+    // text once, in the script chosen.
+    m_source = content::decode(content::read(fileName));
     m_hasSource = true;
-    if (m_script == Script::Cyrillic)
-        show();
+    show();
 }
 
 void ScriptSwitch::show()
 {
-    m_panel->setText(transliteration::inScript(m_source, m_script));
+    // The Latin text is the file's own, shown without a copy.
+    m_panel->setText(m_script == Script::Latin ? m_source
+                                               : transliteration::inScript(m_source, m_script));
 }

@@ -47,23 +47,53 @@ void TextDevice::writeLine(QStringView line)
     write(u"\r\n");
 }
 
-qsizetype TextDevice::fittingLength(QStringView run) const
+TextDevice::Fit TextDevice::fittingLength(QStringView run) const
 {
-    const int pageWidth = m_surface.pageSize().width();
-    qsizetype length = run.size();
-    while (length > 0 && m_x + m_surface.runWidth(run.first(length)) > pageWidth) {
-        --length;
-        // Never split a surrogate pair.
-        if (length > 0 && run[length].isLowSurrogate() && run[length - 1].isHighSurrogate())
-            --length;
+    const int room = m_surface.pageSize().width() - m_x;
+    const auto fits = [&](qsizetype length, int &width) {
+        width = m_surface.runWidth(run.first(length));
+        return width <= room;
+    };
+    // Usually the whole run fits, and its one measurement is also its advance.
+    Fit fit{run.size(), 0};
+    if (fits(run.size(), fit.width))
+        return fit;
+    // Otherwise the longest prefix that fits, found by doubling and then halving: the width only
+    // grows with the length, so this is the length cutting back one character at a time finds,
+    // measured some dozens of times where a long line took as many as it has characters.
+    qsizetype fitting = 0, tooLong = run.size();
+    int fittingWidth = 0;
+    for (qsizetype probe = 1; probe < tooLong; probe *= 2) {
+        int width = 0;
+        if (!fits(probe, width)) {
+            tooLong = probe;
+            break;
+        }
+        fitting = probe;
+        fittingWidth = width;
     }
-    return length;
+    while (tooLong - fitting > 1) {
+        const qsizetype probe = fitting + (tooLong - fitting) / 2;
+        int width = 0;
+        if (fits(probe, width)) {
+            fitting = probe;
+            fittingWidth = width;
+        } else {
+            tooLong = probe;
+        }
+    }
+    // Never split a surrogate pair.
+    if (fitting > 0 && run[fitting].isLowSurrogate() && run[fitting - 1].isHighSurrogate()) {
+        --fitting;
+        fittingWidth = m_surface.runWidth(run.first(fitting));
+    }
+    return {fitting, fitting > 0 ? fittingWidth : 0};
 }
 
 void TextDevice::drawRun(QStringView run)
 {
     while (!run.isEmpty()) {
-        qsizetype length = fittingLength(run);
+        auto [length, width] = fittingLength(run);
         if (length == 0) {
             if (m_x > 0) {
                 lineBreak();
@@ -71,13 +101,14 @@ void TextDevice::drawRun(QStringView run)
             }
             // Not even one character fits on a whole line: draw it anyway, so the device ends.
             length = run.size() > 1 && run[0].isHighSurrogate() && run[1].isLowSurrogate() ? 2 : 1;
+            width = m_surface.runWidth(run.first(length));
         }
         const QStringView part = run.first(length);
         m_surface.drawRun({m_x, m_y}, part);
         const int height = m_surface.charHeight();
         if (m_h < height)
             m_h = height + 2;
-        m_x += m_surface.runWidth(part);
+        m_x += width;
         run = run.sliced(length);
         if (!run.isEmpty())
             lineBreak();

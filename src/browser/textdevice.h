@@ -21,8 +21,8 @@ public:
 };
 
 // Lays plain text out line by line as a printer's text device does: runs cut back to the page
-// width one character at a time, tab stops, form feeds and page breaks. Pure layout, so the
-// printout can be checked without a printer.
+// width, tab stops, form feeds and page breaks. Pure layout, so the printout can be checked
+// without a printer.
 class TextDevice final
 {
 public:
@@ -42,7 +42,13 @@ private:
     void lineBreak();
     void pageBreak();
     void tab();
-    qsizetype fittingLength(QStringView run) const;
+    // The longest prefix of the run that fits on the line from the current x, and its width.
+    struct Fit
+    {
+        qsizetype length;
+        int width;
+    };
+    Fit fittingLength(QStringView run) const;
 
     TextSurface &m_surface;
     int m_x = 0;

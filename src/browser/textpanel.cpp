@@ -15,13 +15,20 @@ namespace {
 
 const QColor Lime(0x00, 0xFF, 0x00);
 
+// Whether the text holds more than LongestWordBrokenAnywhere characters in a row that are no
+// space. Looks at the character that would make a word too long and goes back to the nearest
+// space before it: in ordinary text a few characters for every thousand.
 bool hasLongWord(QStringView text)
 {
-    qsizetype run = 0;
-    for (const QChar c : text) {
-        run = c.isSpace() ? 0 : run + 1;
-        if (run > TextPanel::LongestWordBrokenAnywhere)
+    constexpr qsizetype TooLong = TextPanel::LongestWordBrokenAnywhere + 1;
+    qsizetype wordStart = 0; // just past the last space found
+    while (text.size() - wordStart >= TooLong) {
+        qsizetype at = wordStart + TooLong - 1;
+        while (at >= wordStart && !text[at].isSpace())
+            --at;
+        if (at < wordStart)
             return true;
+        wordStart = at + 1;
     }
     return false;
 }
@@ -65,16 +72,8 @@ QString TextPanel::text() const
 
 void TextPanel::setText(const QString &text)
 {
-    replaceText(content::normalizeLineBreaks(text, content::LineBreak::Lf));
-}
-
-void TextPanel::loadFromFile(const QString &fileName)
-{
-    replaceText(content::load(fileName, content::LineBreak::Lf));
-}
-
-void TextPanel::replaceText(const QString &text)
-{
+    // setPlainText takes CR LF, lone CR and lone LF alike as the end of a paragraph, so the text
+    // goes in as it is, with no copy to make its line breaks one kind.
     // Word boundaries only before the new text goes in, and breaking anywhere again only once the
     // old text is out, so a long word is never laid out in the slow mode.
     const bool longWord = hasLongWord(text);
@@ -83,6 +82,11 @@ void TextPanel::replaceText(const QString &text)
     setPlainText(text);
     if (!longWord)
         setBreakAnywhere(true);
+}
+
+void TextPanel::loadFromFile(const QString &fileName)
+{
+    setText(content::decode(content::read(fileName)));
 }
 
 void TextPanel::setBreakAnywhere(bool anywhere)

@@ -46,7 +46,5 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
-    // Replaces the whole text, given with LF line breaks.
-    void replaceText(const QString &text);
     void setBreakAnywhere(bool anywhere);
 };

@@ -100,6 +100,12 @@ private slots:
             << QString::fromUtf8("čćšžđ ČĆŠŽĐ");
         QTest::newRow("UTF-8 byte order mark dropped")
             << QByteArray("\xef\xbb\xbfGlas") << QStringLiteral("Glas");
+        QTest::newRow("only the first of two byte order marks dropped")
+            << QByteArray("\xef\xbb\xbf\xef\xbb\xbf") << QStringLiteral("\uFEFF");
+        QTest::newRow("U+FFFD itself is UTF-8")
+            << QByteArray("\xef\xbf\xbd re\xc4\x8d") << QString::fromUtf8("\uFFFD reč");
+        QTest::newRow("U+FFFD beside a stray byte")
+            << QByteArray("\xef\xbf\xbd\xc4\x8d\xe8") << QString::fromUtf8("\uFFFDčč");
         QTest::newRow("Windows-1250 Serbian letters")
             << QByteArray("\xe8\xe6\x9a\x9e\xf0 \xc8\xc6\x8a\x8e\xd0")
             << QString::fromUtf8("čćšžđ ČĆŠŽĐ");

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -351,6 +352,57 @@ private slots:
         QCOMPARE(pages.first().last(), QStringLiteral("Linija broj %1").arg(perPage));
         QCOMPARE(pages[1].first(), QStringLiteral("Linija broj %1").arg(perPage + 1));
         QCOMPARE(allLines(pages), numberedLines(150).split("\r\n"));
+    }
+
+    // A line is measured and drawn from one shaping of it, and lands on paper glyph for glyph
+    // where drawText puts it, in any script and with the characters Qt lays out specially.
+    void linesDrawnAsDrawTextDraws_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("Latin, ligatures and kerning")
+            << QString::fromUtf8("Čitanka: fi ffl AV To, „Na Drini ćuprija“ – đak");
+        QTest::newRow("Cyrillic") << QString::fromUtf8("Љубав и њива, џеп, ђак, ћуприја");
+        QTest::newRow("right to left among Latin")
+            << QString::fromUtf8("glas שלום עולם i عربي نص slog");
+        QTest::newRow("combining marks and zero widths")
+            << QString::fromUtf8("e\u0301 a\u0308 zero\u200bwidth\u200d joiner");
+        QTest::newRow("outside the basic plane")
+            << QString::fromUtf8("nota \U0001D11E i \U0001F600");
+        QTest::newRow("soft hyphens") << QString::fromUtf8("pala\u00adtali\u00adzacija\u00ad");
+        QTest::newRow("line separator") << QString::fromUtf8("prvi\u2028drugi deo");
+        QTest::newRow("spaces at the end") << QString::fromUtf8("reč   ");
+    }
+    void linesDrawnAsDrawTextDraws()
+    {
+        QFETCH(QString, line);
+        ProgressSeam seam(0);
+        WorkDir dir;
+        QFont font(QStringLiteral("Times New Roman"));
+        font.setPixelSize(13);
+        font.setBold(true);
+        const auto boxes = [](const QString &pdf) {
+            QString text = run("pdftotext", {"-bbox", pdf, "-"});
+            return text.mid(text.indexOf(QStringLiteral("<page")));
+        };
+
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("ours.pdf"));
+        QCOMPARE(printing::printLines(printer, {line}, font, Qt::black),
+                 printing::Outcome::Printed);
+
+        QPrinter reference(QPrinter::HighResolution);
+        reference.setOutputFormat(QPrinter::PdfFormat);
+        reference.setOutputFileName(dir.filePath("reference.pdf"));
+        QPainter painter(&reference);
+        painter.setFont(printing::paperFont(font, reference.resolution()));
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(0, painter.fontMetrics().ascent()), line);
+        painter.end();
+
+        const QString printed = boxes(dir.filePath("ours.pdf"));
+        QVERIFY2(printed.contains(QStringLiteral("<word")), qPrintable(printed));
+        QCOMPARE(printed, boxes(dir.filePath("reference.pdf")));
     }
 
     // 13 px on a 96 dpi screen is about 10 pt on paper, not 13 printer dots.

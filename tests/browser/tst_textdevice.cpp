@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QtTest>
 
+#include <vector>
+
 namespace {
 
 // Exact metrics: every character is 10 wide except 'i' (3) and 'W' (150, wider than any page
@@ -33,6 +35,75 @@ public:
 
 private:
     QSize m_page;
+};
+
+// The same widths, measured in constant time from sums over the one text the device is given,
+// so that on every run drawn the old rule can be replayed, even on a line of half a mebibyte:
+// from the whole rest of the run, cut back one character at a time, never inside a surrogate
+// pair, until it fits from the current x; when nothing fits at the left edge, one character.
+class ReplaySurface final : public TextSurface
+{
+public:
+    ReplaySurface(QStringView text, QSize page) : m_text(text), m_page(page)
+    {
+        m_sums.reserve(text.size() + 1);
+        m_sums.push_back(0);
+        for (QChar c : text)
+            m_sums.push_back(m_sums.back() + width(c));
+    }
+
+    static int width(QChar c) { return c == u'i' ? 3 : c == u'W' ? 150 : c.isSurrogate() ? 7 : 10; }
+
+    int runWidth(QStringView run) const override
+    {
+        const qsizetype from = run.isEmpty() ? 0 : run.data() - m_text.data();
+        return int(m_sums[from + run.size()] - m_sums[from]);
+    }
+    int charHeight() const override { return 10; }
+    int averageCharWidth() const override { return 5; }
+    QSize pageSize() const override { return m_page; }
+    void drawRun(QPoint at, QStringView run) override
+    {
+        const qsizetype from = run.data() - m_text.data();
+        if (from >= m_runEnd) {
+            m_runEnd = from;
+            while (m_runEnd < m_text.size() && !QStringView(u"\t\n\f\r").contains(m_text[m_runEnd]))
+                ++m_runEnd;
+        }
+        const QStringView rest = m_text.sliced(from, m_runEnd - from);
+        qsizetype length = rest.size();
+        while (length > 0 && at.x() + runWidth(rest.first(length)) > m_page.width()) {
+            --length;
+            if (length > 0 && rest[length].isLowSurrogate() && rest[length - 1].isHighSurrogate())
+                --length;
+        }
+        const bool nothingFits = length == 0;
+        if (nothingFits && at.x() == 0)
+            length =
+                rest.size() > 1 && rest[0].isHighSurrogate() && rest[1].isLowSurrogate() ? 2 : 1;
+        if (run.size() != length && mismatches.isEmpty())
+            mismatches << QStringLiteral("at %1,%2 drew %3 characters where the old rule drew %4")
+                              .arg(at.x())
+                              .arg(at.y())
+                              .arg(run.size())
+                              .arg(length);
+        if (at.x() + runWidth(run) > m_page.width() && !nothingFits)
+            ++overhanging;
+        drawn += run;
+        ++runs;
+    }
+    void newPage() override {}
+
+    QStringList mismatches;
+    QString drawn;
+    qsizetype runs = 0;
+    qsizetype overhanging = 0;
+
+private:
+    QStringView m_text;
+    QSize m_page;
+    std::vector<qint64> m_sums;
+    qsizetype m_runEnd = 0; // the end of the run last drawn from
 };
 
 QString repeated(const QString &s, int n)
@@ -132,6 +203,44 @@ private slots:
         TextDevice device(surface);
         device.write(text);
         QCOMPARE(surface.log, expected);
+    }
+
+    // A run too wide for the line is cut where cutting it back one character at a time did, in
+    // as many measurements as doubling and halving take, so a line of half a mebibyte prints
+    // as it did, without the time that grew with the square of its length.
+    void cutsWhereCuttingBackDid_data()
+    {
+        QTest::addColumn<QSize>("page");
+        QTest::addColumn<QString>("text");
+        const QString words = QStringLiteral("Wiki jotovanje i palatalizacija WW iii ");
+        const QString pair = QString::fromUtf8("\xF0\x9D\x84\x9E");
+        QTest::newRow("words of mixed widths") << QSize(100, 1000) << repeated(words, 20);
+        QTest::newRow("cut at the current x after a CR and a tab")
+            << QSize(97, 1000) << "abcdefgh\r" + repeated(words, 5) + "\t" + repeated(words, 5);
+        QTest::newRow("surrogate pairs at every cut")
+            << QSize(25, 1000) << repeated("a" + pair, 40);
+        QTest::newRow("surrogate pairs on a page narrower than one")
+            << QSize(5, 1000) << repeated(pair + "i", 10);
+        QTest::newRow("only characters wider than the page") << QSize(100, 1000) << "WWWW";
+        QTest::newRow("page one character wide") << QSize(10, 1000) << repeated(words, 3);
+        QTest::newRow("half a mebibyte in one line")
+            << QSize(9973, 1000)
+            << repeated(words + "ab" + pair + "c ", 512 * 1024 / (words.size() + 6));
+    }
+    void cutsWhereCuttingBackDid()
+    {
+        QFETCH(QSize, page);
+        QFETCH(QString, text);
+        ReplaySurface surface(text, page);
+        TextDevice device(surface);
+        device.write(text);
+        QCOMPARE(surface.mismatches, QStringList());
+        QString printable = text;
+        printable.remove(u'\t').remove(u'\r');
+        QCOMPARE(surface.drawn, printable);
+        QVERIFY(surface.runs > 1);
+        // Only a character wider than the page itself runs past its edge.
+        QCOMPARE(surface.overhanging, 0);
     }
 
     // Runs and control characters may arrive in pieces, as lines written one at a time do.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The text panels with files that once froze or blocked them: very long lines and words, and
 // names that are no regular files.
+#include "browser/contentfile.h"
 #include "browser/formstart.h"
 #include "browser/textpanel.h"
 #include "errorrecorder.h"
@@ -57,6 +58,12 @@ private slots:
             << QByteArray(TextPanel::LongestWordBrokenAnywhere, 'c') << true;
         QTest::newRow("one letter longer")
             << QByteArray(TextPanel::LongestWordBrokenAnywhere + 1, 'c') << false;
+        QByteArray longest;
+        for (int i = 0; i < 40; ++i)
+            longest += QByteArray(TextPanel::LongestWordBrokenAnywhere, char('c' + i % 20)) + ' ';
+        QTest::newRow("words of the longest length, one after another") << longest << true;
+        QTest::newRow("a long word after them")
+            << longest + QByteArray(TextPanel::LongestWordBrokenAnywhere + 1, 'y') << false;
     }
     void longWords()
     {
@@ -120,6 +127,39 @@ private slots:
         panel.paste();
         QCOMPARE(panel.wordWrapMode(), QTextOption::WordWrap);
         QCOMPARE(panel.text(), "Memo2" + QString(HalfMebibyte, QLatin1Char('z')));
+    }
+
+    // The panel is given its text with the line breaks as they come: every kind is one break,
+    // and the panel holds CR LF.
+    void lineBreaksOfEveryKind_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<int>("paragraphs");
+        QTest::newRow("CR LF") << QByteArray("a\r\nb") << "a\r\nb" << 2;
+        QTest::newRow("lone LF") << QByteArray("a\nb\n") << "a\r\nb\r\n" << 3;
+        QTest::newRow("lone CR") << QByteArray("a\rb") << "a\r\nb" << 2;
+        QTest::newRow("LF CR is two") << QByteArray("a\n\rb") << "a\r\n\r\nb" << 3;
+        QTest::newRow("mixed, and breaks only") << QByteArray("\r\r\n\n\r\n\xc4\x8d\r")
+                                                << QString::fromUtf8("\r\n\r\n\r\n\r\nč\r\n") << 6;
+        QTest::newRow("Windows-1250")
+            << QByteArray("\xe8\r\n\x9a") << QString::fromUtf8("č\r\nš") << 2;
+    }
+    void lineBreaksOfEveryKind()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, held);
+        QFETCH(int, paragraphs);
+        WorkDir dir;
+        dir.write("Tekst.nuv", file);
+        TextPanel loaded(QStringLiteral("Memo1"));
+        loaded.loadFromFile("Tekst.nuv");
+        QCOMPARE(loaded.text(), held);
+        QCOMPARE(loaded.blockCount(), paragraphs);
+        TextPanel set(QStringLiteral("Memo1"));
+        set.setText(content::decode(file));
+        QCOMPARE(set.text(), held);
+        QCOMPARE(set.blockCount(), paragraphs);
     }
 
     // Notes holding a very long line and a long word are saved back byte for byte.
