@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "browser/contentfile.h"
+#include "common/contentfile.h"
 
 #include <QByteArray>
 #include <QDir>

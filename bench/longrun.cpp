@@ -4,8 +4,8 @@
 // 5,000 switches. The X server is a private Xvfb on a display it picks itself.
 // Usage: longrun CONTENT_DIR
 #include "app/windowset.h"
-#include "browser/catalog.h"
 #include "browser/formstart.h"
+#include "common/catalog.h"
 #include "common/errors.h"
 #include "measure.h"
 #include "quiz/form3.h"

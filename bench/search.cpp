@@ -2,9 +2,9 @@
 // Search across every study text against the library's floor: the same texts searched with
 // QString::indexOf(..., Qt::CaseInsensitive), word by word, every hit counted, the topics that
 // hold every word ranked by hits. Ours folds case, diacritics and script as well.
-#include "browser/contentfile.h"
-#include "browser/searchindex.h"
+#include "common/contentfile.h"
 #include "measure.h"
+#include "search/searchindex.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Content files: line-break normalisation and decoding of any bytes.
-#include "browser/contentfile.h"
 #include "bytebybytelinebreaks.h"
 #include "check.h"
+#include "common/contentfile.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The printer text layout with random text, font metrics and page sizes: it always ends,
 // draws nothing outside the page, and draws every character of the text once.
-#include "browser/textdevice.h"
 #include "check.h"
+#include "printing/textdevice.h"
 
 #include <QList>
 #include <QString>

@@ -2,8 +2,8 @@
 #include "shots.h"
 
 #include "app/windowset.h"
-#include "browser/catalog.h"
 #include "browser/formstart.h"
+#include "common/catalog.h"
 #include "common/errors.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "browser/fontchooser.h"
-#include "browser/printing.h"
+#include "printing/printing.h"
 
 #include <QMainWindow>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/formstart.h"
 
-#include "browser/catalog.h"
 #include "browser/menustyle.h"
 #include "browser/scriptswitch.h"
+#include "common/catalog.h"
 #include "common/errors.h"
 #include "common/glyphs.h"
 

@@ -2,12 +2,12 @@
 // The notes panel below the button row, and printing either panel.
 #include "browser/formstart.h"
 
-#include "browser/notesfile.h"
-#include "browser/notesrecovery.h"
 #include "browser/textpanel.h"
 #include "common/errors.h"
 #include "common/glyphs.h"
 #include "common/questions.h"
+#include "notes/notesfile.h"
+#include "notes/notesrecovery.h"
 
 #include <QFileInfo>
 #include <QMenu>

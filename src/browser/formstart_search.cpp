@@ -4,10 +4,10 @@
 #include "browser/formstart.h"
 
 #include "browser/scriptswitch.h"
-#include "browser/searchhits.h"
-#include "browser/searchwindow.h"
 #include "browser/textpanel.h"
 #include "common/errors.h"
+#include "search/searchhits.h"
+#include "search/searchwindow.h"
 
 #include <QAction>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/scriptswitch.h"
 
-#include "browser/contentfile.h"
 #include "browser/textpanel.h"
+#include "common/contentfile.h"
 
 #include <QAction>
 #include <QMenu>

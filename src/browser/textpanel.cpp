@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/textpanel.h"
 
-#include "browser/contentfile.h"
+#include "common/contentfile.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>

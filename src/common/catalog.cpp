@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/catalog.h"
+#include "common/catalog.h"
 
 namespace catalog {
 namespace {

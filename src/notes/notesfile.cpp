@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/notesfile.h"
+#include "notes/notesfile.h"
 
-#include "browser/contentfile.h"
+#include "common/contentfile.h"
 #include "common/errors.h"
 
 #include <QFile>

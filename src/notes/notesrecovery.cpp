@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/notesrecovery.h"
+#include "notes/notesrecovery.h"
 
-#include "browser/contentfile.h"
-#include "browser/notesfile.h"
+#include "common/contentfile.h"
 #include "common/errors.h"
+#include "notes/notesfile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/printing.h"
+#include "printing/printing.h"
 
-#include "browser/printqueue.h"
-#include "browser/textdevice.h"
 #include "common/errors.h"
+#include "printing/printqueue.h"
+#include "printing/textdevice.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,7 +3,7 @@
 // last answer is kept per thread, so it tells what became of the job Qt just handed over.
 // libcups is loaded when printing first asks, as Qt loads its print plugin, so start-up never
 // pays for it and its dependencies.
-#include "browser/printqueue.h"
+#include "printing/printqueue.h"
 
 #include <QLibrary>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Built without libcups: nothing can be asked of the queues.
-#include "browser/printqueue.h"
+#include "printing/printqueue.h"
 
 namespace printqueue {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/closingscreen.h"
 
-#include "browser/catalog.h"
+#include "common/catalog.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/searchhits.h"
+#include "search/searchhits.h"
 
 #include <QAction>
 #include <QPlainTextEdit>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/searchindex.h"
+#include "search/searchindex.h"
 
-#include "browser/catalog.h"
-#include "browser/contentfile.h"
+#include "common/catalog.h"
+#include "common/contentfile.h"
 #include "common/errors.h"
 
 #include <QHash>

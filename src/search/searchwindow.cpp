@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/searchwindow.h"
+#include "search/searchwindow.h"
 
 #include <QApplication>
 #include <QBoxLayout>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "browser/searchindex.h"
+#include "search/searchindex.h"
 
 #include "common/transliteration.h"
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/windowset.h"
 #include "browser/formstart.h"
-#include "browser/searchwindow.h"
 #include "info/aboutbox.h"
 #include "isolation.h"
 #include "quiz/form3.h"
 #include "quiz/gauge.h"
 #include "quiz/questionbank.h"
+#include "search/searchwindow.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

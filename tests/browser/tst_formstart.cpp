@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "actions.h"
 #include "app/windowset.h"
-#include "browser/catalog.h"
-#include "browser/contentfile.h"
 #include "browser/formstart.h"
 #include "browser/textpanel.h"
+#include "common/catalog.h"
+#include "common/contentfile.h"
 #include "errorrecorder.h"
 #include "info/aboutbox.h"
 #include "quiz/form3.h"

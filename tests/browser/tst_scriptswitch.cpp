@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "actions.h"
-#include "browser/contentfile.h"
 #include "browser/formstart.h"
 #include "browser/scriptswitch.h"
 #include "browser/textpanel.h"
+#include "common/contentfile.h"
 #include "common/transliteration.h"
 #include "isolation.h"
 

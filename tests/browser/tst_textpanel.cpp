@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The text panels with files that once froze or blocked them: very long lines and words, and
 // names that are no regular files.
-#include "browser/contentfile.h"
 #include "browser/formstart.h"
 #include "browser/textpanel.h"
+#include "common/contentfile.h"
 #include "errorrecorder.h"
 #include "workdir.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/contentfile.h"
 #include "bytebybytelinebreaks.h"
+#include "common/contentfile.h"
 #include "common/errors.h"
 #include "workdir.h"
 

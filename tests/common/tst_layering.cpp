@@ -4,19 +4,51 @@
 #include <QRegularExpression>
 #include <QTest>
 
-// Includes point one way: app -> browser, quiz, info -> common. A file in common includes only
-// common; the windows never include app, which is the only place that knows all of them.
+using namespace Qt::StringLiterals;
+
+// Includes point one way, from the entry point down to the common floor. Each folder under src/
+// lists the folders it may include besides itself; a folder missing from this table is itself
+// an offence, so a new folder must be placed before it can hold code.
 namespace {
+
+struct Layer
+{
+    const char *folder;
+    QStringList uses;
+};
+
+const QList<Layer> &layers()
+{
+    static const QStringList everything{u"browser"_s, u"quiz"_s,     u"practice"_s, u"info"_s,
+                                        u"notes"_s,   u"printing"_s, u"search"_s,   u"common"_s};
+    static const QList<Layer> table{
+        {"app", everything},
+        {"browser", {u"notes"_s, u"printing"_s, u"search"_s, u"common"_s}},
+        {"quiz", {u"common"_s}},
+        {"practice", {u"common"_s}},
+        {"info", {u"common"_s}},
+        {"notes", {u"common"_s}},
+        {"printing", {u"common"_s}},
+        {"search", {u"common"_s}},
+        {"common", {}},
+    };
+    return table;
+}
+
+const Layer *layer(const QString &folder)
+{
+    for (const Layer &l : layers())
+        if (folder == QLatin1StringView(l.folder))
+            return &l;
+    return nullptr;
+}
 
 bool allowed(const QString &from, const QString &to)
 {
-    if (from == to)
-        return true;
-    if (from == u"common")
+    const Layer *l = layer(from);
+    if (!l || !layer(to))
         return false;
-    if (to == u"app")
-        return false;
-    return true;
+    return from == to || l->uses.contains(to);
 }
 
 struct Include
@@ -57,22 +89,28 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("app uses a window") << "app"
-                                           << "browser" << true;
-        QTest::newRow("app uses the floor") << "app"
-                                            << "common" << true;
-        QTest::newRow("window uses the floor") << "quiz"
-                                               << "common" << true;
-        QTest::newRow("floor uses itself") << "common"
-                                           << "common" << true;
-        QTest::newRow("floor reaches a window") << "common"
-                                                << "browser" << false;
-        QTest::newRow("floor reaches the top") << "common"
-                                               << "app" << false;
-        QTest::newRow("window reaches the top") << "browser"
-                                                << "app" << false;
-        QTest::newRow("info reaches the top") << "info"
-                                              << "app" << false;
+        QTest::newRow("app uses a window") << u"app"_s << u"browser"_s << true;
+        QTest::newRow("app uses the floor") << u"app"_s << u"common"_s << true;
+        QTest::newRow("main window uses notes") << u"browser"_s << u"notes"_s << true;
+        QTest::newRow("main window uses printing") << u"browser"_s << u"printing"_s << true;
+        QTest::newRow("main window uses search") << u"browser"_s << u"search"_s << true;
+        QTest::newRow("window uses the floor") << u"quiz"_s << u"common"_s << true;
+        QTest::newRow("practice uses the floor") << u"practice"_s << u"common"_s << true;
+        QTest::newRow("capability uses the floor") << u"printing"_s << u"common"_s << true;
+        QTest::newRow("floor uses itself") << u"common"_s << u"common"_s << true;
+        QTest::newRow("window reaches a window") << u"quiz"_s << u"browser"_s << false;
+        QTest::newRow("practice reaches the test") << u"practice"_s << u"quiz"_s << false;
+        QTest::newRow("info reaches the main window") << u"info"_s << u"browser"_s << false;
+        QTest::newRow("test reaches notes") << u"quiz"_s << u"notes"_s << false;
+        QTest::newRow("capability reaches a window") << u"search"_s << u"browser"_s << false;
+        QTest::newRow("capability reaches a capability") << u"notes"_s << u"printing"_s << false;
+        QTest::newRow("floor reaches a window") << u"common"_s << u"browser"_s << false;
+        QTest::newRow("floor reaches a capability") << u"common"_s << u"search"_s << false;
+        QTest::newRow("floor reaches the top") << u"common"_s << u"app"_s << false;
+        QTest::newRow("window reaches the top") << u"browser"_s << u"app"_s << false;
+        QTest::newRow("info reaches the top") << u"info"_s << u"app"_s << false;
+        QTest::newRow("unplaced folder") << u"util"_s << u"common"_s << false;
+        QTest::newRow("into an unplaced folder") << u"app"_s << u"util"_s << false;
     }
     void rule()
     {
@@ -82,30 +120,41 @@ private slots:
         QCOMPARE(allowed(from, to), ok);
     }
 
-    // The tree itself keeps the rule. The scan must see every folder, so a moved or renamed
-    // tree cannot pass by finding nothing.
+    // The tree itself keeps the rule: every folder under src/ is in the table, and every include
+    // of a project folder is an allowed edge. The folders that hold code today must be seen, so a
+    // moved or renamed tree cannot pass by finding nothing.
     void tree()
     {
         const QString src = QStringLiteral(VARELOK_SOURCE_DIR "/src");
-        const QStringList folders{u"app"_qs, u"browser"_qs, u"quiz"_qs, u"info"_qs, u"common"_qs};
+        QStringList known;
+        for (const Layer &l : layers())
+            known << QString::fromLatin1(l.folder);
         QStringList offences;
         QSet<QString> scanned;
-        for (const QString &folder : folders) {
-            QDirIterator it(src + u'/' + folder, {u"*.h"_qs, u"*.cpp"_qs}, QDir::Files,
+        const QStringList present = QDir(src).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &folder : present) {
+            if (!layer(folder)) {
+                offences << u"src/%1/ is not in the table of layers"_s.arg(folder);
+                continue;
+            }
+            QDirIterator it(src + u'/' + folder, {u"*.h"_s, u"*.cpp"_s}, QDir::Files,
                             QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 const QString path = it.next();
                 scanned.insert(folder);
-                for (const Include &inc : projectIncludes(path, folders)) {
+                for (const Include &inc : projectIncludes(path, known + present)) {
                     if (!allowed(folder, inc.folder))
-                        offences << QStringLiteral("%1:%2 includes %3/")
+                        offences << u"%1:%2 includes %3/"_s
                                         .arg(QDir(src).relativeFilePath(inc.file))
                                         .arg(inc.line)
                                         .arg(inc.folder);
                 }
             }
         }
-        QCOMPARE(scanned.size(), folders.size());
+        for (const char *folder :
+             {"app", "browser", "quiz", "info", "notes", "printing", "search", "common"})
+            QVERIFY2(scanned.contains(QLatin1StringView(folder)),
+                     qPrintable(u"no source files seen in src/"_s + QLatin1StringView(folder)));
         QVERIFY2(offences.isEmpty(), qPrintable(offences.join(u'\n')));
     }
 };

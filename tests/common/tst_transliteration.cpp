@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/contentfile.h"
+#include "common/contentfile.h"
 #include "common/transliteration.h"
 
 #include <QDir>

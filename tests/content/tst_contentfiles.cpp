@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/catalog.h"
-#include "browser/contentfile.h"
+#include "common/catalog.h"
+#include "common/contentfile.h"
 
 #include <QDir>
 #include <QFile>

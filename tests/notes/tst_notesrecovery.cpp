@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Unsaved notes outlive the end of a real process: a kill -9, or a signal asking it to end.
-#include "browser/notesfile.h"
+#include "notes/notesfile.h"
 #include "workdir.h"
 
 #include <QProcess>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "actions.h"
 #include "browser/formstart.h"
-#include "browser/printing.h"
 #include "browser/textpanel.h"
 #include "errorrecorder.h"
+#include "printing/printing.h"
 #include "workdir.h"
 
 #include <QAction>

@@ -4,9 +4,9 @@
 // takes them but is stopped; both lead to /dev/null, so nothing is ever printed.
 #include "actions.h"
 #include "browser/formstart.h"
-#include "browser/printing.h"
-#include "browser/printqueue.h"
 #include "errorrecorder.h"
+#include "printing/printing.h"
+#include "printing/printqueue.h"
 #include "workdir.h"
 
 #include <QAction>

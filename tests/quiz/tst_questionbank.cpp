@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/catalog.h"
+#include "common/catalog.h"
 #include "isolation.h"
 #include "quiz/closingscreen.h"
 #include "quiz/grading.h"

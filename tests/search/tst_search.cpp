@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "actions.h"
-#include "browser/contentfile.h"
 #include "browser/formstart.h"
-#include "browser/searchhits.h"
-#include "browser/searchindex.h"
-#include "browser/searchwindow.h"
 #include "browser/textpanel.h"
+#include "common/contentfile.h"
 #include "isolation.h"
+#include "search/searchhits.h"
+#include "search/searchindex.h"
+#include "search/searchwindow.h"
 #include "typing.h"
 
 #include <QApplication>
