@@ -2,6 +2,7 @@
 #pragma once
 
 #include "browser/fontchooser.h"
+#include "notes/notesdocument.h"
 #include "printing/printing.h"
 
 #include <QMainWindow>
@@ -119,8 +120,7 @@ private:
     Peer m_testWindow;
     NotesQuestion m_notesQuestion;
     NotesRecovery *m_notesRecovery = nullptr;
-    bool m_notesOpened = false;     // the panel has been opened once
-    bool m_notesUnreadable = false; // the last opening could not read an existing file
-    bool m_ending = false;          // the program ends without asking
+    notes::Document m_notes;
+    bool m_ending = false; // the program ends without asking
     bool m_placed = false;
 };

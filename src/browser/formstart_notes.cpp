@@ -6,10 +6,10 @@
 #include "common/errors.h"
 #include "common/glyphs.h"
 #include "common/questions.h"
+#include "notes/notesdocument.h"
 #include "notes/notesfile.h"
 #include "notes/notesrecovery.h"
 
-#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -93,19 +93,14 @@ void TFormStart::BitBtn1Click()
     // Unsaved edits are never thrown away: the panel shows them as it was.
     if (Memo2->document()->isModified())
         return;
-    m_notesOpened = true;
     readNotes();
     offerRecoveredNotes();
 }
 
 void TFormStart::readNotes()
 {
-    // Until the file is read, saving asks before it replaces the file.
-    m_notesUnreadable = true;
     try {
-        // No file yet is the first use: an empty panel.
-        Memo2->setText(notes::read(notes::FileName).value_or(QString()));
-        m_notesUnreadable = false;
+        Memo2->setText(m_notes.open());
     } catch (const AppError &e) {
         // The panel keeps its text.
         errors::report(e.message());
@@ -144,16 +139,13 @@ void TFormStart::BitBtn14Click()
 void TFormStart::Sacuvaj1Click()
 {
     const QByteArray bytes = notes::encodeForSaving(Memo2->text());
-    bool keepOld = false;
-    if (m_notesUnreadable && QFileInfo(notes::FileName).exists()) {
+    if (m_notes.replaceNeedsConsent()) {
         const questions::Answer answer =
             questions::ask(this, ReplaceQuestion, questions::Default::No);
         if (m_ending || answer != questions::Answer::Yes)
             return;
-        keepOld = true;
     }
-    notes::save(bytes, keepOld);
-    m_notesUnreadable = false;
+    m_notes.save(bytes);
     Memo2->document()->setModified(false);
     m_notesRecovery->discard();
 }
@@ -172,8 +164,8 @@ void TFormStart::Stampaj2Click()
 void TFormStart::Stampajbeleske1Click()
 {
     // Never opened, the panel holds only its initial text: print the saved notes instead.
-    if (!m_notesOpened) {
-        Memo2->setText(notes::read(notes::FileName).value_or(QString()));
+    if (!m_notes.wasOpened()) {
+        Memo2->setText(notes::Document::savedText());
         Memo2->document()->setModified(false);
     }
     printPanel(*Memo2);
