@@ -63,4 +63,11 @@ inline long long statusKib(const char *field)
     return -1;
 }
 
+// Starts the peak resident size (VmHWM) again from the current size, where the kernel allows.
+inline bool resetPeakResident()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
 } // namespace bench

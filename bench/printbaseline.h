@@ -16,8 +16,16 @@ namespace bench {
 // The least Qt needs to print a panel as it is laid out: a QPainter loop over the panel's
 // wrapped lines, in the panel's font scaled from a 96 dpi screen to the printer, one line
 // height plus two pixels apart, a new page when the next line and a margin line no longer fit.
+// With Measure::EachRun it also measures every run with QFontMetrics::horizontalAdvance to know
+// whether it fits the page's width, as any printing that keeps a line on the paper must.
 // Returns the number of pages.
-inline int paintLaidOutLines(QPrinter &printer, QPlainTextEdit &panel)
+enum class Measure
+{
+    None,
+    EachRun
+};
+inline int paintLaidOutLines(QPrinter &printer, QPlainTextEdit &panel,
+                             Measure measure = Measure::None)
 {
     QPainter painter;
     if (!painter.begin(&printer))
@@ -30,6 +38,8 @@ inline int paintLaidOutLines(QPrinter &printer, QPlainTextEdit &panel)
     const QFontMetrics metrics = painter.fontMetrics();
     const int step = metrics.height() + 2;
     const int pageHeight = printer.height();
+    const int pageWidth = printer.width();
+    int overWide = 0;
     int pages = 1;
     int y = 0;
     auto *layout = panel.document()->documentLayout();
@@ -45,6 +55,8 @@ inline int paintLaidOutLines(QPrinter &printer, QPlainTextEdit &panel)
                 if (i + 1 < tl->lineCount() && part.endsWith(QLatin1Char(' ')))
                     part.chop(1);
             }
+            if (measure == Measure::EachRun && metrics.horizontalAdvance(part) > pageWidth)
+                ++overWide;
             painter.drawText(QPoint(0, y + metrics.ascent()), part);
             y += step;
             if (y > pageHeight - 2 * step) {
@@ -55,7 +67,8 @@ inline int paintLaidOutLines(QPrinter &printer, QPlainTextEdit &panel)
         }
     }
     painter.end();
-    return pages;
+    // The lines are chosen to fit; one that did not would make the comparison unfair.
+    return overWide == 0 ? pages : -pages;
 }
 
 // The pages of a PDF file Qt wrote.

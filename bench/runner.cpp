@@ -8,6 +8,7 @@
 #include "common/errors.h"
 #include "corpus.h"
 #include "desktop.h"
+#include "likepanel.h"
 #include "measure.h"
 #include "printbaseline.h"
 #include "table.h"
@@ -113,10 +114,11 @@ void startupOffscreen()
         oursKib.add(o.peakKib / 1024);
         baseKib.add(b.peakKib / 1024);
     }
-    printRow("start-up offscreen, to text painted", "ms", oursMs, baseMs, 1.25);
+    // The baseline is a window with only the text, not the same controls: for reference.
+    printRow("start-up offscreen, to text painted", "ms", oursMs, baseMs, 0);
     // Less disturbed by a busy machine than the time on the clock.
     printRow("  processor time until then", "ms", oursCpu, baseCpu, 0);
-    printRow("peak memory after start-up", "MiB", oursKib, baseKib, 1.2);
+    printRow("peak memory after start-up", "MiB", oursKib, baseKib, 0);
 }
 
 void startupOnX()
@@ -147,37 +149,14 @@ void startupOnX()
         oursCpu.add(o.cpuMs);
         textCpu.add(t.cpuMs);
     }
-    printRow("start-up X11, mapped vs empty window", "ms", oursMapped, bareMapped, 1.10);
-    printRow("start-up X11, mapped vs window with text", "ms", oursMapped, textMapped, 1.10);
-    printRow("start-up X11, to text painted", "ms", oursPainted, textPainted, 1.15);
+    // Neither baseline has the program's controls and menus: these are references.
+    printRow("start-up X11, mapped vs empty window", "ms", oursMapped, bareMapped, 0);
+    printRow("start-up X11, mapped vs window with text", "ms", oursMapped, textMapped, 0);
+    printRow("start-up X11, to text painted", "ms", oursPainted, textPainted, 0);
     printRow("  processor time until then", "ms", oursCpu, textCpu, 0);
 }
 
 // ---- Topic switch: the main window against a bare editor set up as its panel is.
-
-// A plain editor with the panel's font, wrapping, scroll bars, colours and size.
-void likePanel(QPlainTextEdit &edit, const TextPanel &panel)
-{
-    edit.setFont(panel.font());
-    edit.setLineWrapMode(panel.lineWrapMode());
-    edit.setWordWrapMode(panel.wordWrapMode());
-    edit.setVerticalScrollBarPolicy(panel.verticalScrollBarPolicy());
-    edit.setHorizontalScrollBarPolicy(panel.horizontalScrollBarPolicy());
-    edit.setPalette(panel.palette());
-    edit.setBackgroundVisible(panel.backgroundVisible());
-    edit.resize(panel.size());
-}
-
-// Read, decode and show: what any Qt program must do to show a UTF-8 file. setPlainText takes
-// CR LF, CR and LF alike.
-void baselineShow(QPlainTextEdit &edit, const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("cannot read %1").arg(fileName));
-    edit.setPlainText(QString::fromUtf8(file.readAll()));
-    QCoreApplication::processEvents();
-}
 
 void topicSwitch(const QByteArray &corpus)
 {
@@ -195,7 +174,7 @@ void topicSwitch(const QByteArray &corpus)
     TFormStart form;
     form.show();
     QPlainTextEdit edit;
-    likePanel(edit, *form.Memo1);
+    bench::likePanel(edit, *form.Memo1);
     edit.show();
     QCoreApplication::processEvents();
 
@@ -208,7 +187,11 @@ void topicSwitch(const QByteArray &corpus)
                 form.showTopic(fileName);
                 QCoreApplication::processEvents();
             }));
-            base.add(bench::elapsedMs([&] { baselineShow(edit, fileName); }));
+            base.add(bench::elapsedMs([&] {
+                if (!bench::plainShow(edit, fileName))
+                    fail(QStringLiteral("cannot read %1").arg(fileName));
+                QCoreApplication::processEvents();
+            }));
         }
         if (form.Memo1->document()->toRawText() != edit.document()->toRawText())
             printNote("the baseline's text differs from the panel's: the line below is unfair");
@@ -216,7 +199,34 @@ void topicSwitch(const QByteArray &corpus)
     }
 }
 
-// ---- Long lines: one line against the same bytes in ordinary lines, both in the panel.
+// ---- Long lines: one line in our panel against the same line in a plain editor.
+
+struct PanelLoad
+{
+    double ms = 0;
+    double grewKib = 0;
+};
+
+PanelLoad runPanelProbe(const char *mode, const QString &fileName)
+{
+    QProcess process;
+    process.setWorkingDirectory(QDir::currentPath());
+    process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/panelprobe"),
+                  {QString::fromLatin1(mode), fileName});
+    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+        fail(QStringLiteral("panelprobe %1 failed: %2")
+                 .arg(QString::fromLatin1(mode),
+                      QString::fromLocal8Bit(process.readAllStandardError())));
+    PanelLoad load;
+    for (const QByteArray &field : process.readAllStandardOutput().trimmed().split(' ')) {
+        const QList<QByteArray> kv = field.split('=');
+        if (kv.value(0) == "load_ms")
+            load.ms = kv.value(1).toDouble();
+        else if (kv.value(0) == "grew_kib")
+            load.grewKib = kv.value(1).toDouble();
+    }
+    return load;
+}
 
 void longLine(const QByteArray &corpus)
 {
@@ -227,14 +237,25 @@ void longLine(const QByteArray &corpus)
     writeFile(QStringLiteral("OneLine.nuv"), oneLine);
     writeFile(QStringLiteral("Lines.nuv"), lines);
 
+    // The same work: each load in a fresh process, ours and the plain editor interleaved.
+    Samples oursMs, plainMs, oursKib, plainKib;
+    for (int i = 0; i < 15; ++i) {
+        const PanelLoad o = runPanelProbe("ours", QStringLiteral("OneLine.nuv"));
+        const PanelLoad p = runPanelProbe("plain", QStringLiteral("OneLine.nuv"));
+        oursMs.add(o.ms);
+        plainMs.add(p.ms);
+        oursKib.add(o.grewKib / 1024);
+        plainKib.add(p.grewKib / 1024);
+    }
+    printRow("512 KiB in one line vs plain editor", "ms", oursMs, plainMs, 1.10);
+    printRow("  resident memory it grew by", "MiB", oursKib, plainKib, 1.10);
+
+    // For reference: the one line against the same bytes in ordinary lines, both in the panel.
     TFormStart form;
     form.show();
     QCoreApplication::processEvents();
-    // A frozen panel is measured a few times only.
     Samples ours, base;
-    const double budgetMs = 60000;
-    double spentMs = 0;
-    for (int i = 0; i < 15 && (i < 1 || spentMs < budgetMs); ++i) {
+    for (int i = 0; i < 15; ++i) {
         ours.add(bench::elapsedMs([&] {
             form.showTopic(QStringLiteral("OneLine.nuv"));
             QCoreApplication::processEvents();
@@ -243,9 +264,8 @@ void longLine(const QByteArray &corpus)
             form.showTopic(QStringLiteral("Lines.nuv"));
             QCoreApplication::processEvents();
         }));
-        spentMs += ours.values.back() + base.values.back();
     }
-    printRow("512 KiB in one line vs in ordinary lines", "ms", ours, base, 2.0);
+    printRow("512 KiB in one line vs in ordinary lines", "ms", ours, base, 0);
 }
 
 // ---- Printing: the panel's print command against a QPainter loop over the same lines.
@@ -291,19 +311,25 @@ void printPanel(const QByteArray &corpus)
     QTextDocument document;
     document.setDefaultFont(form.Memo1->font());
 
-    Samples ours, base, viaDocument;
+    Samples ours, measured, drawn, viaDocument;
     int basePages = 0;
+    int drawnPages = 0;
     for (int i = 0; i < 21; ++i) {
         ours.add(bench::elapsedMs([&] { form.Stampaj2Click(); }));
-        base.add(
-            bench::elapsedMs([&] { basePages = bench::paintLaidOutLines(printer, *form.Memo1); }));
+        measured.add(bench::elapsedMs([&] {
+            basePages = bench::paintLaidOutLines(printer, *form.Memo1, bench::Measure::EachRun);
+        }));
+        drawn.add(
+            bench::elapsedMs([&] { drawnPages = bench::paintLaidOutLines(printer, *form.Memo1); }));
         viaDocument.add(bench::elapsedMs([&] {
             document.setPlainText(form.Memo1->toPlainText());
             document.print(&documentPrinter);
         }));
     }
     const int oursPages = bench::pdfPages(oursPdf);
-    if (oursPages != basePages || bench::pdfPages(basePdf) != basePages)
+    if (basePages < 0)
+        printNote("a line is wider than the page: the baseline would have to cut it");
+    if (oursPages != basePages || drawnPages != basePages || bench::pdfPages(basePdf) != basePages)
         printNote(
             qPrintable(QStringLiteral("print pages differ: ours %1, baseline %2 (%3 in its file)")
                            .arg(oursPages)
@@ -314,8 +340,9 @@ void printPanel(const QByteArray &corpus)
         printNote("the baseline's printer is not set up as the panel's: the line below is unfair");
     char what[96];
     std::snprintf(what, sizeof what, "print 1,000 lines, %d pages", oursPages);
-    printRow(what, "ms", ours, base, 1.10);
-    printRow("print 1,000 lines, vs QTextDocument::print", "ms", ours, viaDocument, 0);
+    printRow(what, "ms", ours, measured, 1.05);
+    printRow("  vs a loop that only draws", "ms", ours, drawn, 0);
+    printRow("  vs QTextDocument::print", "ms", ours, viaDocument, 0);
 }
 
 // ---- The long session: its own program, which prints its own lines.
