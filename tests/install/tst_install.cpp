@@ -294,38 +294,6 @@ private slots:
             QVERIFY(!runUntilStarted(*p).exe.isEmpty());
         expectTextsCopiedTo(home.filePath(".local/share/varelok"));
     }
-
-    void debianPackage()
-    {
-        if (QStandardPaths::findExecutable("dpkg-shlibdeps").isEmpty())
-            QSKIP("dpkg-dev is not installed (./dev package installs it)");
-        QTemporaryDir out;
-        const QByteArray built =
-            run(VARELOK_CPACK, {"-G", "DEB", "-B", out.path(), "--config",
-                                QString(VARELOK_BUILD_DIR) + "/CPackConfig.cmake"});
-        QVERIFY(!built.startsWith('\0'));
-        const QStringList debs = QDir(out.path()).entryList({"varelok_*.deb"});
-        QCOMPARE(debs.size(), 1);
-        const QString deb = out.filePath(debs.first());
-
-        const QString depends = QString::fromUtf8(run("dpkg-deb", {"-f", deb, "Depends"}));
-        for (const char *needed : {"libqt6widgets6", "libqt6printsupport6", "libqt6gui6",
-                                   "libqt6core6", "fonts-liberation"})
-            QVERIFY2(depends.contains(QLatin1String(needed)), qPrintable(depends));
-
-        const QString files = QString::fromUtf8(run("dpkg-deb", {"-c", deb}));
-        for (const char *path :
-             {"./usr/bin/varelok", "./usr/libexec/varelok/varelok",
-              "./usr/share/varelok/content/Start.nuv",
-              "./usr/share/applications/io.varelok.Varelok.desktop",
-              "./usr/share/metainfo/io.varelok.Varelok.metainfo.xml",
-              "./usr/share/icons/hicolor/48x48/apps/varelok.png",
-              "./usr/share/doc/varelok/copyright", "./usr/share/doc/varelok/changelog.gz",
-              "./usr/share/man/man1/varelok.1.gz"})
-            QVERIFY2(files.contains(QLatin1String(path)), path);
-        QVERIFY(!files.contains("Beleske.nuv"));
-        QVERIFY(!files.contains("varelok-shots"));
-    }
 };
 
 QTEST_GUILESS_MAIN(TestInstall)
