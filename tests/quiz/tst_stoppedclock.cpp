@@ -67,8 +67,9 @@ private slots:
         sinceOpened.start();
 
         const pid_t pid = pid_t(host.processId());
+        // Stopped for eight seconds: a clock that counts ticks would fall eight seconds behind.
         QCOMPARE(::kill(pid, SIGSTOP), 0);
-        QTest::qWait(4000);
+        QTest::qWait(8000);
         QCOMPARE(::kill(pid, SIGCONT), 0);
         // Long enough for one refresh after the stop.
         QTest::qWait(1500);
@@ -77,9 +78,10 @@ private slots:
         const QByteArray shown = readLine(host);
         const double passed = sinceOpened.elapsed() / 1000.0;
         const int seconds = secondsShown(shown);
-        // The labels lag the time by about one refresh (two on a loaded machine); counted
-        // ticks would be some four seconds behind.
-        QVERIFY2(seconds >= int(passed) - 2 && seconds <= passed + 1,
+        // The labels lag the time by about one refresh; a loaded machine (the sanitizer run
+        // beside other suites) has been seen to add a second or two. Half the stop is allowed:
+        // wide enough for any load seen, still four seconds clear of counted ticks.
+        QVERIFY2(seconds >= int(passed) - 4 && seconds <= passed + 1,
                  qPrintable(QStringLiteral("shows %1 after %2 s")
                                 .arg(QString::fromLatin1(shown))
                                 .arg(passed, 0, 'f', 1)));
