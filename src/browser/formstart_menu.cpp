@@ -47,7 +47,7 @@ void TFormStart::buildMenu()
     for (const catalog::Entry &entry : catalog::entries()) {
         QMenu *parent = menus.value(entry.parent);
         Q_ASSERT(parent);
-        const QString caption = QString::fromLatin1(entry.caption);
+        const QString caption = QString::fromUtf8(entry.caption);
         if (!entry.isLeaf()) {
             menus.insert(entry.objectName, addMenu(parent, caption, entry.objectName));
             continue;

@@ -91,6 +91,18 @@ constexpr Entry Table[] = {
     {"Knjizevnost1", "Kelmiro", "Kelmiro1", "Kelmiro.nuv"},
     {"Gradivo1", "Pisci", "Pisci1", "Pisci.nuv"},
     {"Gradivo1", "Lektira", "Lektira1", "Lektira.nuv"},
+
+    // Added later: after the existing leaves of their menus.
+    {"Knjizevnost1", "Književni rodovi i vrste", "Knjizevnirodoviivrste1", "Rodovi.nuv"},
+    {"Knjizevnost1", "Stih, strofa i rima", "Stihstrofairima1", "Stih.nuv"},
+    {"Knjizevnost1", "Drama", "Drama1", "Drama.nuv"},
+    {"StilskeFigure1", "Anafora i epifora", "Anaforaiepifora1", "Anafora.nuv"},
+    {"StilskeFigure1", "Retoričko pitanje", "Retorickopitanje1", "Retpit.nuv"},
+    {"StilskeFigure1", "Inverzija", "Inverzija1", "Inverzij.nuv"},
+    {"StilskeFigure1", "Asonanca i aliteracija", "Asonancaialiteracija1", "Asonanca.nuv"},
+    {"StilskeFigure1", "Metonimija", "Metonimija1", "Metonim.nuv"},
+    {"StilskeFigure1", "Eufemizam", "Eufemizam1", "Eufemiz.nuv"},
+    {"Proza2", "Putopis, dnevnik i memoari", "Putopisdnevnikimemoari1", "Putopis.nuv"},
 };
 // clang-format on
 

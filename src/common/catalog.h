@@ -5,7 +5,8 @@
 
 // The topic catalog under the "&Gradivo" menu: one table, in menu order. A row is either a
 // submenu (no file) or a leaf that shows one content file. Rows name their parent by its
-// object name; top-level rows have the parent "Gradivo1".
+// object name; top-level rows have the parent "Gradivo1". Captions are UTF-8; object names and
+// file names ASCII.
 namespace catalog {
 
 struct Entry

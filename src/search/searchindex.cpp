@@ -35,10 +35,10 @@ std::vector<SearchTopic> catalogTopics()
     for (const catalog::Entry &entry : catalog::entries()) {
         if (!entry.isLeaf())
             continue;
-        QStringList chain{QString::fromLatin1(entry.caption)};
+        QStringList chain{QString::fromUtf8(entry.caption)};
         for (const catalog::Entry *up = byName.value(entry.parent); up;
              up = byName.value(up->parent))
-            chain.prepend(QString::fromLatin1(up->caption));
+            chain.prepend(QString::fromUtf8(up->caption));
         const QString path = chain.join(PathSeparator);
         const QString file = QString::fromLatin1(entry.file);
         const auto known = byFile.constFind(file);

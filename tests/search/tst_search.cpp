@@ -208,7 +208,7 @@ private slots:
     void catalogTopicsShareFiles()
     {
         const std::vector<SearchTopic> topics = catalogTopics();
-        QCOMPARE(topics.size(), size_t(63));
+        QCOMPARE(topics.size(), size_t(73));
         QCOMPARE(topics[2].file, u"Glaspro.nuv"_qs);
         QCOMPARE(topics[2].paths, QStringList{u"Gramatika › Fonetika › Glasovne promene"_qs});
         const auto ljubavne = std::find_if(topics.begin(), topics.end(), [](const SearchTopic &t) {
@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(results.size(), 2);
         QCOMPARE(results[0].file, u"Ljubavne.nuv"_qs);
         QCOMPARE(results[1].file, u"Balade.nuv"_qs);
-        QCOMPARE(index.unreadable().size(), 61);
+        QCOMPARE(index.unreadable().size(), qsizetype(topics.size()) - 2);
     }
 
     // The whole flow: Ctrl+F, typing, Enter, the hits in the panel, F3 and Shift+F3.
@@ -272,10 +272,12 @@ private slots:
         QCOMPARE(search->resultList->topLevelItemCount(), 1);
         QVERIFY2(search->statusLine->text().startsWith(u"1 tema, 4 pogotka."_qs),
                  qPrintable(search->statusLine->text()));
-        // The 61 files that are not there are named in the status line, each once.
+        // The files that are not there (all but two) are named in the status line, each once:
+        // four by name, the rest counted, and all of them in the tool tip.
+        const int missing = int(catalogTopics().size()) - 2;
         QCOMPARE(search->statusLine->text().count(u"Gjed.nuv"_qs), 1);
-        QVERIFY(search->statusLine->text().contains(u"i još 57"_qs));
-        QCOMPARE(search->statusLine->toolTip().count(u'\n'), 60);
+        QVERIFY(search->statusLine->text().contains(u"i još %1"_qs.arg(missing - 4)));
+        QCOMPARE(search->statusLine->toolTip().count(u'\n'), missing - 1);
 
         QTest::keyClick(search->queryField, Qt::Key_Return);
         TextPanel &panel = *window.Memo1;
