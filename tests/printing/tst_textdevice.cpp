@@ -161,6 +161,15 @@ private slots:
                                    << "0,0 a");
         QTest::newRow("seven lines stay on one page")
             << page << repeated("a\r\n", 6) + "a" << lines;
+        // At exactly the limit the line still goes on the page: on a page 120 high, the ninth
+        // line lands at y = 96 = 120 - 2h; only the tenth, at 108, is past it.
+        QStringList toLimit;
+        for (int y = 0; y <= 96; y += 12)
+            toLimit << QStringLiteral("0,%1 a").arg(y);
+        QTest::newRow("line at exactly page height minus 2h stays on the page")
+            << QSize(100, 120) << repeated("a\r\n", 9) + "a"
+            << (QStringList(toLimit) << "page"
+                                     << "0,0 a");
         // Empty lines have h = 0, so the 2h margin is no guard there: the page also breaks
         // when not even one more character line would fit.
         QTest::newRow("nine empty lines leave room for one more line")
