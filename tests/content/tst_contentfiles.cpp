@@ -12,15 +12,18 @@
 namespace {
 
 // The first typographic fault on one line of a study text, or an empty string. Serbian quotes
-// open with „ and close with “ on the same line (‚…‘ nests inside); a range of years takes an
-// en dash.
+// open with „ and close with “ on the same line (‚…‘ nests inside); the apostrophe of elision
+// (nit’, il’, pa’še) is ’; a range of years takes an en dash.
 QString typographyFault(const QString &line)
 {
     if (line.contains(u'"'))
         return QStringLiteral("straight double quote");
+    if (line.contains(u'\''))
+        return QStringLiteral("straight apostrophe (elision is written ’)");
     if (line.contains(u'\u201D'))
         return QStringLiteral("” instead of “");
     bool open = false;
+    bool innerOpen = false;
     for (const QChar c : line) {
         if (c == u'\u201E') {
             if (open)
@@ -30,6 +33,13 @@ QString typographyFault(const QString &line)
             if (!open)
                 return QStringLiteral("“ without „");
             open = false;
+        } else if (c == u'\u201A') {
+            innerOpen = true;
+        } else if (c == u'\u2018') {
+            // ‘ only closes an inner quote; as an apostrophe it is the wrong mark.
+            if (!innerOpen)
+                return QStringLiteral("‘ without ‚ (elision is written ’)");
+            innerOpen = false;
         }
     }
     if (open)
@@ -103,6 +113,11 @@ private slots:
         QTest::newRow("stray “") << u"da mi care pokloni Kruševac.“"_s << true;
         QTest::newRow("„ twice") << u"„Mila „Ana“"_s << true;
         QTest::newRow("hyphen range") << u"Prvi srpski ustanak (1804-1813)."_s << true;
+        QTest::newRow("elision ’") << u"Nit’ je snijeg nit’ su labudovi, / kako pa’še"_s << false;
+        QTest::newRow("elision in a quote") << u"pesma „je li konj il’ ptica“"_s << false;
+        QTest::newRow("straight apostrophe") << u"Nit' je snijeg nit' su labudovi,"_s << true;
+        QTest::newRow("‘ as apostrophe") << u"Al‘ besjede dvije ptice vrane"_s << true;
+        QTest::newRow("‘ before its ‚") << u"On reče: „Pročitaj ‘Vođu‚ do kraja.“"_s << true;
     }
     // The check below flags each kind of fault and passes correct lines.
     void typographyFault()
@@ -113,8 +128,8 @@ private slots:
     }
 
     void typography_data() { shipped_data(); }
-    // Every line of every shipped text uses Serbian quotation marks, closes each „ on its line and
-    // writes ranges of years with an en dash.
+    // Every line of every shipped text uses Serbian quotation marks, closes each „ on its line,
+    // writes the apostrophe of elision as ’ and ranges of years with an en dash.
     void typography()
     {
         QFETCH(QString, name);
