@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/searchwindow.h"
 
+#include "common/plural.h"
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
@@ -20,19 +22,6 @@ namespace {
 constexpr int FileRole = Qt::UserRole;
 // The hits in the context, as (start, length) points.
 constexpr int HitsRole = Qt::UserRole + 1;
-
-// The Serbian form of a noun after a number: 1 tema, 2 teme, 5 tema, 21 tema, 22 teme.
-QString counted(qsizetype n, const char *one, const char *few, const char *many)
-{
-    const qsizetype tens = n % 100;
-    const qsizetype units = n % 10;
-    const char *form = many;
-    if (units == 1 && tens != 11)
-        form = one;
-    else if (units >= 2 && units <= 4 && (tens < 12 || tens > 14))
-        form = few;
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(form));
-}
 
 // The context in the chosen script, with its hits moved along: each stretch between hit
 // boundaries is converted on its own, so the marks still cover exactly the hits.
@@ -272,8 +261,8 @@ QString SearchWindow::statusText(qsizetype topics, int hits) const
     else if (topics == 0)
         text = QStringLiteral("Nijedna tema ne sadrži sve tražene reči.");
     else
-        text = counted(topics, "tema", "teme", "tema") + QStringLiteral(", ") +
-               counted(hits, "pogodak", "pogotka", "pogodaka") + QStringLiteral(".");
+        text = plural::counted(topics, "tema", "teme", "tema") + QStringLiteral(", ") +
+               plural::counted(hits, "pogodak", "pogotka", "pogodaka") + QStringLiteral(".");
     const QStringList &missing = m_index.unreadable();
     if (!missing.isEmpty()) {
         // Named here once, instead of an error box for every file on every search.

@@ -445,6 +445,115 @@ private slots:
         QVERIFY(!search.isVisible());
     }
 
+    // The status line before there is anything to look for, when nothing is found, and the
+    // counts of a search, with the show button following whether there is a result.
+    void statusLineTexts_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("canShow");
+        QTest::newRow("empty query") << ""
+                                     << "Upišite reči koje tražite." << false;
+        QTest::newRow("only spaces") << "   "
+                                     << "Upišite reči koje tražite." << false;
+        QTest::newRow("nothing found") << "xyzzy"
+                                       << "Nijedna tema ne sadrži sve tražene reči." << false;
+        QTest::newRow("a word in one topic") << "metafora"
+                                             << "1 tema, 1 pogodak." << true;
+        QTest::newRow("a word in two topics") << "se"
+                                              << "2 teme, 2 pogotka." << true;
+        QTest::newRow("whole word in three topics")
+            << u"ćirilica"_qs << "3 teme, 7 pogodaka." << true;
+        QTest::newRow("start of a word finds its forms")
+            << u"ćirilic"_qs << "3 teme, 8 pogodaka." << true;
+    }
+    void statusLineTexts()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, status);
+        QFETCH(bool, canShow);
+        writeFixture(m_isolation.dir());
+        QWidget main;
+        std::vector<SearchTopic> topics = fixtureTopics();
+        topics.erase(topics.begin() + 3); // Akcenat.nuv is not there: no unread note
+        SearchWindow search(&main, topics);
+        search.queryField->setText(query);
+        QCOMPARE(search.statusLine->text(), status);
+        QCOMPARE(search.showButton->isEnabled(), canShow);
+        QCOMPARE(search.resultList->topLevelItemCount() > 0, canShow);
+    }
+
+    // Up and down in the query field walk the results while typing goes on in the field.
+    void arrowsWalkTheResultsFromTheQuery()
+    {
+        writeFixture(m_isolation.dir());
+        QWidget main;
+        main.show();
+        std::vector<SearchTopic> topics = fixtureTopics();
+        topics.erase(topics.begin() + 3); // Akcenat.nuv is not there
+        SearchWindow search(&main, topics);
+        search.present();
+        QVERIFY(QTest::qWaitForWindowActive(&search));
+        typeText(search.queryField, u"ćirilic"_qs);
+        QCOMPARE(search.resultList->topLevelItemCount(), 3);
+        QCOMPARE(search.resultList->currentItem(), search.resultList->topLevelItem(0));
+        QTest::keyClick(search.queryField, Qt::Key_Down);
+        QCOMPARE(search.resultList->currentItem(), search.resultList->topLevelItem(1));
+        QTest::keyClick(search.queryField, Qt::Key_Down);
+        QTest::keyClick(search.queryField, Qt::Key_Down); // stays on the last
+        QCOMPARE(search.resultList->currentItem(), search.resultList->topLevelItem(2));
+        QTest::keyClick(search.queryField, Qt::Key_Up);
+        QCOMPARE(search.resultList->currentItem(), search.resultList->topLevelItem(1));
+        QCOMPARE(QApplication::focusWidget(), search.queryField);
+        QCOMPARE(search.queryField->text(), u"ćirilic"_qs);
+    }
+
+    // The window opens beside the main window where there is room, over it where there is
+    // none, and always wholly on the screen.
+    void opensBesideTheMainWindow_data()
+    {
+        QTest::addColumn<QRect>("mainPlace"); // as a share of the screen, in percent
+        QTest::addColumn<QString>("side");
+        QTest::newRow("main window on the left") << QRect(0, 0, 40, 60) << "right";
+        QTest::newRow("main window on the right, full height") << QRect(60, 0, 40, 100) << "left";
+        QTest::newRow("main window on top, full width") << QRect(0, 0, 100, 40) << "below";
+        QTest::newRow("main window filling the screen") << QRect(0, 0, 100, 100) << "over";
+    }
+    void opensBesideTheMainWindow()
+    {
+        QFETCH(QRect, mainPlace);
+        QFETCH(QString, side);
+        writeFixture(m_isolation.dir());
+        QWidget main;
+        const QRect area = main.screen()->availableGeometry();
+        const auto share = [&area](int x, int of) { return x * of / 100; };
+        main.setGeometry(area.x() + share(mainPlace.x(), area.width()),
+                         area.y() + share(mainPlace.y(), area.height()),
+                         share(mainPlace.width(), area.width()),
+                         share(mainPlace.height(), area.height()));
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        SearchWindow search(&main, fixtureTopics());
+        search.resize(420, 300);
+        search.present();
+        QVERIFY(QTest::qWaitForWindowExposed(&search));
+        const QRect placed = search.frameGeometry();
+        const QRect m = main.frameGeometry();
+        QVERIFY2(area.contains(placed), qPrintable(u"%1,%2 %3x%4"_qs.arg(placed.x())
+                                                       .arg(placed.y())
+                                                       .arg(placed.width())
+                                                       .arg(placed.height())));
+        if (side == u"right")
+            QVERIFY(placed.left() > m.right());
+        else if (side == u"left")
+            QVERIFY(placed.right() < m.left());
+        else if (side == u"below")
+            QVERIFY(placed.top() > m.bottom());
+        else
+            QVERIFY(placed.intersects(m));
+        m_isolation.errors().messages.clear(); // Akcenat.nuv is not there: named, no box
+    }
+
 private:
     Isolation m_isolation;
 };
