@@ -276,7 +276,8 @@ bool PrintJob::inProgress()
     return jobRunning;
 }
 
-ProgressDialog::ProgressDialog(QWidget *owner, qsizetype linesTotal)
+ProgressDialog::ProgressDialog(QWidget *owner, qsizetype linesTotal,
+                               std::chrono::milliseconds showAfter)
     : m_dialog(std::make_unique<QProgressDialog>(
           QStringLiteral("Odštampano stranica: 0"), QStringLiteral("Otkaži"), 0,
           int(qMin<qsizetype>(linesTotal, INT_MAX)), owner ? owner : QApplication::activeWindow()))
@@ -287,7 +288,7 @@ ProgressDialog::ProgressDialog(QWidget *owner, qsizetype linesTotal)
         bar->setAccessibleName(QStringLiteral("Odštampani redovi"));
     // Nothing else may start while a job runs, in any window.
     m_dialog->setWindowModality(Qt::ApplicationModal);
-    m_dialog->setMinimumDuration(500);
+    m_dialog->setMinimumDuration(int(showAfter.count()));
     m_dialog->setAutoClose(false);
     m_dialog->setAutoReset(false);
     m_dialog->setValue(0); // starts the clock toward showing

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -96,7 +97,10 @@ public:
 class ProgressDialog final : public Progress
 {
 public:
-    ProgressDialog(QWidget *owner, qsizetype linesTotal);
+    // Short jobs finish before it shows: it waits showAfter first (tests pass their own).
+    static constexpr std::chrono::milliseconds ShowAfter{500};
+    ProgressDialog(QWidget *owner, qsizetype linesTotal,
+                   std::chrono::milliseconds showAfter = ShowAfter);
     ~ProgressDialog() override;
 
     void pageDone(int pages, qsizetype linesDone, qsizetype linesTotal) override;

@@ -606,20 +606,21 @@ private slots:
     }
 
     // The dialog waits about half a second before it shows, then offers "Otkaži"; events are
-    // handled between pages, user input only once the dialog blocks the windows.
+    // handled between pages, user input only once the dialog blocks the windows. The test
+    // gives it no wait, rather than sleeping through it.
     void progressDialog()
     {
         QWidget owner;
         owner.show();
         QVERIFY(QTest::qWaitForWindowExposed(&owner));
-        printing::ProgressDialog progress(&owner, 120);
+        QCOMPARE(printing::ProgressDialog(&owner, 120).dialog().minimumDuration(), 500);
+        printing::ProgressDialog progress(&owner, 120, std::chrono::milliseconds(0));
         QProgressDialog &dialog = progress.dialog();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Štampanje"));
         QCOMPARE(dialog.accessibleName(), QStringLiteral("Štampanje"));
         QVERIFY(dialog.findChild<QProgressBar *>());
         QCOMPARE(dialog.findChild<QProgressBar *>()->accessibleName(),
                  QStringLiteral("Odštampani redovi"));
-        QCOMPARE(dialog.minimumDuration(), 500);
         QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
         QCOMPARE(dialog.parentWidget(), &owner);
         QCOMPARE(dialog.maximum(), 120);
