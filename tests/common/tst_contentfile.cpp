@@ -5,6 +5,7 @@
 #include "workdir.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 #ifdef Q_OS_UNIX
@@ -67,9 +68,14 @@ private slots:
         QTest::newRow("CR LF split over a long run")
             << QByteArray(5000, 'x') + "\r" + QByteArray(5000, 'y') + "\n"
             << QByteArray(5000, 'x') + "\r\n" + QByteArray(5000, 'y') + "\r\n";
+        // The random rows' expectation comes from a regular expression, a second oracle
+        // beside the byte-by-byte one that every row holds the loader against.
+        static const QRegularExpression anyBreak(QStringLiteral("\r\n|\r|\n"));
         for (quint32 seed = 1; seed <= 4; ++seed) {
             const QByteArray bytes = randomLines(seed, 20000);
-            QTest::addRow("random breaks %u", seed) << bytes << byteByByteLineBreaks(bytes);
+            const QByteArray expected =
+                QString::fromLatin1(bytes).replace(anyBreak, QStringLiteral("\r\n")).toLatin1();
+            QTest::addRow("random breaks %u", seed) << bytes << expected;
         }
     }
     // Every form of the normaliser gives what the byte-by-byte one gave, with the break asked for.

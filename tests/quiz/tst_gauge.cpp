@@ -77,16 +77,21 @@ private slots:
     }
 
     // The figures read black over the white part and white over the black fill.
+    // The fill's width is given here, not taken from the gauge: inside a one-pixel border the
+    // bar is 335 pixels wide, and the fill covers the whole pixels of the share done.
     void textIsDrawnInverted_data()
     {
         QTest::addColumn<int>("progress");
-        QTest::newRow("empty bar") << 0;
-        QTest::newRow("text across the edge of the fill") << 50;
-        QTest::newRow("full bar") << 100;
+        QTest::addColumn<int>("filledWidth");
+        QTest::newRow("empty bar") << 0 << 0;
+        QTest::newRow("text across the edge of the fill") << 50 << 167;
+        QTest::newRow("one step short of full") << 95 << 318;
+        QTest::newRow("full bar") << 100 << 335;
     }
     void textIsDrawnInverted()
     {
         QFETCH(int, progress);
+        QFETCH(int, filledWidth);
         Gauge gauge(nullptr);
         gauge.resize(337, 25);
         QFont font(QStringLiteral("Liberation Serif"));
@@ -98,7 +103,7 @@ private slots:
         gauge.render(&image);
 
         const QRect bar = gauge.rect().adjusted(1, 1, -1, -1);
-        const QRect filled = gauge.filledRect();
+        const QRect filled(bar.left(), bar.top(), filledWidth, bar.height());
         const QRect unfilled(filled.right() + 1, bar.top(), bar.right() - filled.right(),
                              bar.height());
         const QRect text =
@@ -120,6 +125,11 @@ private slots:
         if (!textOnWhite.isEmpty())
             QVERIFY2(count(image, textOnWhite).dark > 10, "no black figures over the white");
         QCOMPARE(progress == 50, !textOnFill.isEmpty() && !textOnWhite.isEmpty());
+        // The fill ends where it should: its last column dark, the next one light.
+        if (filledWidth > 0 && filledWidth < bar.width()) {
+            QVERIFY(isDark(image.pixel(bar.left() + filledWidth - 1, bar.bottom())));
+            QVERIFY(!isDark(image.pixel(bar.left() + filledWidth, bar.bottom())));
+        }
 
         // A single-line black border all round.
         for (int x = 0; x < gauge.width(); ++x) {
