@@ -73,6 +73,26 @@ void setClock(TForm3 &form, const QString &hms)
     form.Label9->setCaption(parts[2]);
 }
 
+// Sees every event the object receives.
+class EventSpy final : public QObject
+{
+public:
+    EventSpy(QObject *watched, std::function<void(QEvent *)> seen) : m_seen(std::move(seen))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        m_seen(event);
+        return false;
+    }
+
+private:
+    std::function<void(QEvent *)> m_seen;
+};
+
 void pressEnter(QWidget *widget, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::keyClick(widget, Qt::Key_Return, modifiers);
@@ -469,6 +489,37 @@ private slots:
         QCOMPARE(visibleQuestionButtons(f), QStringList{"BitBtn4"});
         QCOMPARE(f.Label7->text(), QStringLiteral("1"));
         QVERIFY(f.Text1->text().startsWith(QStringLiteral("2.")));
+    }
+
+    // Restoring the window from the task bar (minimised, then back: a spontaneous show) is no
+    // new run either: the screen, the score and the clock stay.
+    void restoringFromTheTaskBarKeepsTheRun()
+    {
+        TForm3 &f = *m_form;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        answer(f, QString::fromLatin1(questionbank::screens()[0].expected));
+        f.Btn1->click();
+        pass(std::chrono::seconds(7));
+        const QString before = clock(f);
+        QCOMPARE(before, QStringLiteral("0:0:7"));
+
+        bool sawSpontaneousShow = false;
+        EventSpy spy(&f, [&](QEvent *e) {
+            if (e->type() == QEvent::Show && e->spontaneous())
+                sawSpontaneousShow = true;
+        });
+        f.setWindowState(Qt::WindowMinimized);
+        f.setWindowState(Qt::WindowNoState);
+        QVERIFY(sawSpontaneousShow);
+
+        QCOMPARE(visibleQuestionButtons(f), QStringList{"BitBtn4"});
+        QCOMPARE(f.Label7->text(), QStringLiteral("1"));
+        QCOMPARE(f.Gauge1->progress(), 5);
+        QVERIFY(f.Text1->text().startsWith(QStringLiteral("2.")));
+        QCOMPARE(clock(f), before);
+        pass(std::chrono::seconds(1));
+        QCOMPARE(clock(f), QStringLiteral("0:0:8"));
     }
 
     void statusToggle()
