@@ -141,6 +141,17 @@ private slots:
             {"Metonimija1", "Metonim.nuv"},
             {"Eufemizam1", "Eufemiz.nuv"},
             {"Putopisdnevnikimemoari1", "Putopis.nuv"},
+            {"Imeniceipadezi1", "Imenice.nuv"},
+            {"Zamenice1", "Zamenice.nuv"},
+            {"Prideviibrojevi1", "Pridevi.nuv"},
+            {"Nepromenljivereci1", "Nepromen.nuv"},
+            {"Tvorbareci1", "Tvorba.nuv"},
+            {"Leksika1", "Leksika.nuv"},
+            {"Velikaslova1", "Velslova.nuv"},
+            {"Interpunkcija1", "Interpun.nuv"},
+            {"Sastavljenoirastavljenopisanje1", "Sastrast.nuv"},
+            {"Istorijajezikainarecja1", "Istjez.nuv"},
+            {"Funkcionalnistilovi1", "Funkstil.nuv"},
         };
         for (const auto &leaf : leaves)
             QTest::newRow(leaf[0]) << QString::fromLatin1(leaf[0]) << QString::fromLatin1(leaf[1]);
@@ -156,7 +167,7 @@ private slots:
         for (const catalog::Entry &e : catalog::entries())
             if (e.isLeaf())
                 files.insert(QString::fromLatin1(e.file));
-        QCOMPARE(files.size(), 73);
+        QCOMPARE(files.size(), 84);
         for (const QString &name : files)
             dir.write(name, "text of " + name.toLatin1());
         ErrorRecorder recorder;
@@ -196,7 +207,7 @@ private slots:
         for (QAction *a : gradivo->findChildren<QAction *>())
             if (!a->menu() && !a->isSeparator() && !a->objectName().isEmpty())
                 ++leaves;
-        QCOMPARE(leaves, 76);
+        QCOMPARE(leaves, 87);
         QStringList help;
         for (QAction *a : window.findChild<QMenu *>("Pomoc1")->actions())
             help << a->objectName() + QLatin1Char(' ') + a->text();

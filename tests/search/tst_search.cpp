@@ -208,7 +208,7 @@ private slots:
     void catalogTopicsShareFiles()
     {
         const std::vector<SearchTopic> topics = catalogTopics();
-        QCOMPARE(topics.size(), size_t(73));
+        QCOMPARE(topics.size(), size_t(84));
         QCOMPARE(topics[2].file, u"Glaspro.nuv"_qs);
         QCOMPARE(topics[2].paths, QStringList{u"Gramatika › Fonetika › Glasovne promene"_qs});
         const auto ljubavne = std::find_if(topics.begin(), topics.end(), [](const SearchTopic &t) {
