@@ -81,6 +81,7 @@ constexpr std::u16string_view KeptApartDz[] = {
 constexpr std::u16string_view ForeignPhrases[] = {
     u"Ave Serbia"sv,               // Šantić's poem, a Latin title
     u"ballade"sv,                  // the French word
+    u"ballata"sv,                  // the Italian word
     u"Ex Ponto"sv,                 // Andrić's book, a Latin title
     u"Goethe"sv,
     u"in medias res"sv,
