@@ -35,7 +35,7 @@ TFormStart::TFormStart(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("FormStart"));
     // The mark shows while the notes hold unsaved edits.
-    setWindowTitle(QStringLiteral("Varelok[*]"));
+    ui::windowTitle(this, QStringLiteral("Varelok[*]"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
@@ -67,8 +67,9 @@ void TFormStart::buildControls()
     m_client->setPalette(pal);
     m_client->setFont(timesNewRoman(12));
 
-    Label1 = new QLabel(QStringLiteral("Varelok"), m_client);
+    Label1 = new QLabel(m_client);
     Label1->setObjectName(QStringLiteral("Label1"));
+    ui::caption(Label1, QStringLiteral("Varelok"));
     Label1->setGeometry(184, 0, 92, 22);
     Label1->setAlignment(Qt::AlignCenter);
     QFont titleFont = timesNewRoman(19);

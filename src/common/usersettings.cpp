@@ -55,7 +55,6 @@ QString UserSettings::standardFileName()
 
 void UserSettings::open(const QString &iniFileName)
 {
-    m_memory.clear();
     m_file.reset();
     m_fileName = iniFileName;
     if (!iniFileName.isEmpty())
@@ -72,25 +71,19 @@ bool UserSettings::sync()
 
 QVariant UserSettings::value(const QString &key) const
 {
-    if (m_file)
-        return m_file->value(key);
-    return m_memory.value(key);
+    return m_file ? m_file->value(key) : QVariant();
 }
 
 void UserSettings::setValue(const QString &key, const QVariant &value)
 {
     if (m_file)
         m_file->setValue(key, value);
-    else
-        m_memory.insert(key, value);
 }
 
 void UserSettings::remove(const QString &key)
 {
     if (m_file)
         m_file->remove(key);
-    else
-        m_memory.remove(key);
 }
 
 std::optional<int> UserSettings::intValue(const QString &key, int min, int max) const

@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
-#include <QVariantMap>
+#include <QVariant>
 
 #include <memory>
 #include <optional>
@@ -18,8 +18,8 @@ class QSettings;
 // What the program remembers from one run to the next, in an INI file in the desktop's
 // configuration folder ($XDG_CONFIG_HOME/varelok/varelok.ini). Every getter checks what it
 // reads: a file that cannot be read, a missing key or a value that makes no sense gives the
-// default, never an error. Until open() names a file the values live in memory only, so a test
-// never reads or writes the learner's settings.
+// default, never an error. Until open() names a file nothing is remembered, so a test never
+// reads or writes the learner's settings, nor finds what another test left.
 class UserSettings final : public QObject
 {
     Q_OBJECT
@@ -30,8 +30,8 @@ public:
 
     // Where the program keeps its settings: the INI file in the XDG configuration folder.
     static QString standardFileName();
-    // Reads the values from the INI file and writes there from now on; an empty name keeps
-    // them in memory. Values set before are dropped.
+    // Reads the values from the INI file and writes there from now on; with an empty name
+    // every getter gives its default and setters keep nothing.
     void open(const QString &iniFileName);
     QString fileName() const { return m_fileName; }
     // Writes what is pending to the file. False when it could not be written.
@@ -108,5 +108,4 @@ private:
 
     QString m_fileName;
     std::unique_ptr<QSettings> m_file;
-    QVariantMap m_memory;
 };

@@ -116,7 +116,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(false);
     // Taller than the old window, for the licence's notices.
-    setFixedSize(322, 308);
+    setFixedSize(322, 289);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);
@@ -125,7 +125,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 
     Panel1 = new BevelPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(8, 8, 305, 262);
+    Panel1->setGeometry(8, 8, 305, 240);
 
     Image1 = new QLabel(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -149,7 +149,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     Label3 = makeLabel(Panel1, "Label3", QString(), {16, 160});
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label3->setGeometry(16, 160, 273, 96);
+    Label3->setGeometry(16, 160, 273, 76);
     ui::follow(this, [this] {
         Version->setText(versionLine());
         Version->adjustSize();
@@ -157,14 +157,15 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
         Label3->setText(licenceLine());
     });
 
-    OKButton = glyphs::makeButton(this, QStringLiteral("OK"), glyphs::ok(), {127, 276, 75, 25});
+    OKButton = glyphs::makeButton(this, QStringLiteral("OK"), glyphs::ok(), {127, 256, 75, 25});
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
     ui::caption(OKButton, QStringLiteral("OK"));
     errors::connectHandler(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
     LicenceButton = new QPushButton(this);
     LicenceButton->setObjectName(QStringLiteral("LicenceButton"));
-    LicenceButton->setGeometry(239, 276, 75, 25);
+    LicenceButton->setGeometry(238, 256, 75, 25);
+    LicenceButton->setFont(OKButton->font());
     LicenceButton->setAutoDefault(false);
     ui::caption(LicenceButton, QStringLiteral("Licenca"));
     errors::connectHandler(LicenceButton, &QPushButton::clicked, this,

@@ -86,15 +86,15 @@ void TForm3::buildControls()
         button(m_client, "BitBtn2", QStringLiteral("Izlaz"), glyphs::ok(), {368, 160, 105, 25});
     BitBtn3 = button(m_client, "BitBtn3", QStringLiteral("Status"), glyphs::cancel(),
                      {248, 160, 119, 25});
+    // The Cyrillic face of the old program drew the Latin caption as these letters.
+    BitBtn1 =
+        button(m_client, "BitBtn1", QStringLiteral("Статус"), glyphs::ok(), {248, 160, 119, 25});
+    BitBtn1->hide();
     ui::follow(BitBtn3, [this] {
         BitBtn3->setAccessibleDescription(ui::text(QStringLiteral("Sakriva status")));
         BitBtn1->setAccessibleName(ui::text(QStringLiteral("Status")));
         BitBtn1->setAccessibleDescription(ui::text(QStringLiteral("Prikazuje status")));
     });
-    // The Cyrillic face of the old program drew the Latin caption as these letters.
-    BitBtn1 =
-        button(m_client, "BitBtn1", QStringLiteral("Статус"), glyphs::ok(), {248, 160, 119, 25});
-    BitBtn1->hide();
 
     Label4 = new AutoLabel(m_client, QStringLiteral("Label4"), serif(21, true), QString(),
                            {288, 184}, 23);
