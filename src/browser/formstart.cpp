@@ -158,7 +158,8 @@ void TFormStart::FormCreate()
         try {
             m_scriptSwitch->load(last);
             const int paragraph = UserSettings::instance().readingPlace();
-            Memo1->showParagraphAtTop(paragraph);
+            if (paragraph > 0)
+                Memo1->showParagraphAtTop(paragraph);
             m_history.start({last, paragraph});
             return;
         } catch (const AppError &) {

@@ -53,11 +53,11 @@ void TFormStart::buildMenu()
     QAction *notesFont = addAction(settings, QStringLiteral("Slova beleški"), "Slovabeleski1");
     errors::connectHandler(notesFont, &QAction::triggered, this, &TFormStart::Slovabeleski1Click);
     QAction *zoomIn = addAction(settings, QStringLiteral("Veća slova"), "Vecaslova1");
-    zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus),
-                          QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence::ZoomIn});
+    zoomIn->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     connect(zoomIn, &QAction::triggered, this, [this] { zoomPanel(+1); });
     QAction *zoomOut = addAction(settings, QStringLiteral("Manja slova"), "Manjaslova1");
-    zoomOut->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence::ZoomOut});
+    zoomOut->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Minus)});
     connect(zoomOut, &QAction::triggered, this, [this] { zoomPanel(-1); });
     QAction *zoomReset =
         addAction(settings, QStringLiteral("Izabrana veličina slova"), "Izabranavelicina1");

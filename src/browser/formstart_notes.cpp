@@ -24,7 +24,7 @@ namespace {
 QString replaceQuestion()
 {
     return ui::text(QStringLiteral(
-                        "Datoteka %1 nije mogla da se pročita. Zameniti je tekstom iz panela?"))
+                        "%1 nije mogla da se pročita. Zameniti je tekstom iz panela?"))
         .arg(QStringLiteral("Beleske.nuv"));
 }
 

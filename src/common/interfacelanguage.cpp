@@ -45,17 +45,19 @@ void InterfaceLanguage::installQtTranslation()
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
         return;
-    if (!m_latin) {
-        // Owned by the application, so they outlive every window that asks for a string.
-        m_latin = new QTranslator(app);
-        m_cyrillic = new QTranslator(app);
-        if (!m_latin->load(QStringLiteral(":/i18n/qt_sr_Latn.qm")))
-            qWarning("The Serbian Latin translation of Qt's dialogs is missing");
-        if (!m_cyrillic->load(QStringLiteral(":/i18n/qt_sr_Cyrl.qm")))
-            qWarning("The Serbian Cyrillic translation of Qt's dialogs is missing");
+    // Each loaded the first time its script is shown; owned by the application, so it
+    // outlives every window that asks for a string.
+    QTranslator *&wanted = m_script == Script::Latin ? m_latin : m_cyrillic;
+    QTranslator *other = m_script == Script::Latin ? m_cyrillic : m_latin;
+    if (!wanted) {
+        wanted = new QTranslator(app);
+        if (!wanted->load(m_script == Script::Latin ? QStringLiteral(":/i18n/qt_sr_Latn.qm")
+                                                    : QStringLiteral(":/i18n/qt_sr_Cyrl.qm")))
+            qWarning("The Serbian translation of Qt's dialogs is missing");
     }
-    QCoreApplication::removeTranslator(m_script == Script::Latin ? m_cyrillic : m_latin);
-    QCoreApplication::installTranslator(m_script == Script::Latin ? m_latin : m_cyrillic);
+    if (other)
+        QCoreApplication::removeTranslator(other);
+    QCoreApplication::installTranslator(wanted);
     QLocale::setDefault(localeOf(m_script));
     m_installed = true;
 }

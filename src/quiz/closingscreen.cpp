@@ -44,8 +44,7 @@ struct Topic
 QByteArray topicPath(const char *objectName)
 {
     QByteArray path;
-    for (const catalog::Entry *e = findEntry(objectName); e; e = findEntry(e->parent))
-    {
+    for (const catalog::Entry *e = findEntry(objectName); e; e = findEntry(e->parent)) {
         // Captions are UTF-8; the screen is drawn from YU letter codes.
         const QByteArray caption = yu::encode(QString::fromUtf8(e->caption));
         path = path.isEmpty() ? caption : caption + QByteArray(" > ") + path;

@@ -21,8 +21,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
@@ -53,9 +53,9 @@ QString shownText(QObject *object)
 
 QObject *find(WindowSet &windows, const QString &window, const QString &name)
 {
-    QWidget *w = window == u"FormStart"  ? static_cast<QWidget *>(windows.formStart())
-                 : window == u"Form3"    ? static_cast<QWidget *>(windows.form3())
-                                         : static_cast<QWidget *>(windows.aboutBox());
+    QWidget *w = window == u"FormStart" ? static_cast<QWidget *>(windows.formStart())
+                 : window == u"Form3"   ? static_cast<QWidget *>(windows.form3())
+                                        : static_cast<QWidget *>(windows.aboutBox());
     if (w->objectName() == name)
         return w;
     // A submenu's own QMenu, before the action that opens it.
@@ -122,8 +122,7 @@ private slots:
             {"FormStart", "BitBtnIzlaz", "Izlaz", "Излаз"},
             {"FormStart", "Knjizevnost1", "Književnost", "Књижевност"},
             {"FormStart", "NarodnaKnjizevnost1", "Narodna književnost", "Народна књижевност"},
-            {"FormStart", "Umetnickaknjizevnost1", "Umetnička književnost",
-             "Уметничка књижевност"},
+            {"FormStart", "Umetnickaknjizevnost1", "Umetnička književnost", "Уметничка књижевност"},
             {"FormStart", "StilskeFigure1", "Stilske figure", "Стилске фигуре"},
             {"FormStart", "Knjzevnistilovi1", "Književni stilovi", "Књижевни стилови"},
             {"FormStart", "Reci1", "Reči", "Речи"},
@@ -142,8 +141,7 @@ private slots:
              "Циклус о краљевићу Таворину"},
             {"FormStart", "Hajduckiciklus1", "Hajdučki ciklus", "Хајдучки циклус"},
             {"FormStart", "OslobodjenjeSrbije1", "Oslobođenje Srbije", "Ослобођење Србије"},
-            {"FormStart", "OslobodjenjeCrneGore1", "Oslobođenje Crne Gore",
-             "Ослобођење Црне Горе"},
+            {"FormStart", "OslobodjenjeCrneGore1", "Oslobođenje Crne Gore", "Ослобођење Црне Горе"},
             {"Form3", "Form3", "Prijemni ispit JUL 1990", "Пријемни испит ЈУЛ 1990"},
             {"Form3", "Btn1", "Pitanje 2", "Питање 2"},
             {"Form3", "BitBtn11", "Pitanje 10", "Питање 10"},
@@ -236,8 +234,8 @@ private slots:
     {
         for (const messages::Template &t : messages::templates()) {
             const QString text = QString::fromUtf8(t.latin);
-            for (const char *english : {"Cannot", "file", "Printer", "printing", "exceeds",
-                                        "memory", "error", "valid"})
+            for (const char *english :
+                 {"Cannot", "file", "Printer", "printing", "exceeds", "memory", "error", "valid"})
                 QVERIFY2(!text.contains(QLatin1String(english)), t.latin);
         }
     }
@@ -395,8 +393,8 @@ private slots:
             // Nothing is cut off: each text fits its label and each label the panel.
             QVERIFY(box.Panel1->rect().contains(label->geometry()));
             const QRect needed = label->fontMetrics().boundingRect(
-                QRect(0, 0, label->width(), 10000),
-                label->wordWrap() ? int(Qt::TextWordWrap) : 0, label->text());
+                QRect(0, 0, label->width(), 10000), label->wordWrap() ? int(Qt::TextWordWrap) : 0,
+                label->text());
             QVERIFY2(needed.height() <= label->height() && needed.width() <= label->width(),
                      qPrintable(label->objectName()));
         }

@@ -145,7 +145,8 @@ private slots:
         // The mouse over neither panel: the one with the focus.
         QCursor::setPos(w.mapToGlobal(QPoint(w.width() / 2, 5)));
         w.Memo1->setFocus();
-        QTest::keyClick(&w, Qt::Key_Plus, Qt::ControlModifier);
+        w.findChild<QAction *>(u"Vecaslova1"_qs)->trigger();
+        QCOMPARE(w.Memo1->font().pixelSize(), material + 1);
         QTest::keyClick(&w, Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(w.Memo1->font().pixelSize(), material + 2);
         QTest::keyClick(&w, Qt::Key_Minus, Qt::ControlModifier);
@@ -154,9 +155,9 @@ private slots:
         QTest::keyClick(&w, Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(w.Memo1->font().pixelSize(), material);
         // The wheel, one step a notch, on the notes; the material stays.
-        QWheelEvent wheel(QPointF(5, 5), w.Memo2->viewport()->mapToGlobal(QPointF(5, 5)),
-                          QPoint(), QPoint(0, 3 * 120), Qt::NoButton, Qt::ControlModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(5, 5), w.Memo2->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(),
+                          QPoint(0, 3 * 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
+                          false);
         QApplication::sendEvent(w.Memo2->viewport(), &wheel);
         QCOMPARE(w.Memo2->font().pixelSize(), notes + 3);
         QCOMPARE(w.Memo1->font().pixelSize(), material);

@@ -2,9 +2,9 @@
 #include "actions.h"
 #include "browser/formstart.h"
 #include "browser/scriptswitch.h"
-#include "common/interfacelanguage.h"
 #include "browser/textpanel.h"
 #include "common/contentfile.h"
+#include "common/interfacelanguage.h"
 #include "common/transliteration.h"
 #include "isolation.h"
 

@@ -32,7 +32,8 @@ class TestUserSettings : public QObject
 private slots:
     void standardFileIsInTheXdgConfigFolder()
     {
-        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        const QString config =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
         QCOMPARE(UserSettings::standardFileName(), config + QStringLiteral("/varelok/varelok.ini"));
     }
 
@@ -189,11 +190,9 @@ private slots:
             << QRect(1000, 100, 500, 400) << QRect(780, 100, 500, 400);
         QTest::newRow("above the top moves down")
             << QRect(100, -200, 600, 400) << QRect(100, 0, 600, 400);
-        QTest::newRow("larger than the screen shrinks")
-            << QRect(-10, -10, 3000, 2000) << screen;
+        QTest::newRow("larger than the screen shrinks") << QRect(-10, -10, 3000, 2000) << screen;
         QTest::newRow("on a screen gone is placed anew") << QRect(3000, 100, 600, 400) << QRect();
-        QTest::newRow("a sliver left is placed anew")
-            << QRect(100, 1010, 600, 400) << QRect();
+        QTest::newRow("a sliver left is placed anew") << QRect(100, 1010, 600, 400) << QRect();
         QTest::newRow("off the second screen's bottom moves up")
             << QRect(1400, 600, 600, 400) << QRect(1400, 368, 600, 400);
         QTest::newRow("on the second screen")

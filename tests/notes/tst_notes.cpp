@@ -140,10 +140,10 @@ private slots:
         QCOMPARE(window.Memo2->text(), QStringLiteral("Memo2"));
         QCOMPARE(window.Memo2->geometry(), QRect(0, 240, 449, 153));
         QCOMPARE(window.BitBtn14->geometry(), window.BitBtn1->geometry());
-        QCOMPARE(window.BitBtn14->text(), QStringLiteral("Beleske"));
+        QCOMPARE(window.BitBtn14->text(), QStringLiteral("Beleške"));
         QVERIFY(!window.BitBtn14->icon().isNull());
         QCOMPARE(window.clientArea()->size(), QSize(457, 239));
-        QCOMPARE(window.Memo2->accessibleName(), QStringLiteral("Beleske"));
+        QCOMPARE(window.Memo2->accessibleName(), QStringLiteral("Beleške"));
 
         QStringList entries;
         for (QAction *a : window.PopupMenu1->actions())
@@ -467,8 +467,9 @@ private slots:
         QCOMPARE(questions, asked ? 1 : 0);
         QCOMPARE(w.isVisible(), !closes);
         QCOMPARE(dir.read("Beleske.nuv"), fileAfter);
-        QCOMPARE(recorder.messages,
-                 saveFails ? QStringList{"Datoteka Beleske.nuv ne može da se napravi."} : QStringList{});
+        QCOMPARE(recorder.messages, saveFails
+                                        ? QStringList{"Datoteka Beleske.nuv ne može da se napravi."}
+                                        : QStringList{});
     }
 
     // An error while asking is reported like any other and keeps the window and the edits.

@@ -470,8 +470,9 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("message");
-        QTest::newRow("PDF file in a missing folder") << "missing folder"
-                                                      << "Datoteka %1/nema/out.pdf ne može da se napravi.";
+        QTest::newRow("PDF file in a missing folder")
+            << "missing folder"
+            << "Datoteka %1/nema/out.pdf ne može da se napravi.";
         QTest::newRow("no printer chosen, none the default")
             << "no default"
             << "Nije izabran podrazumevani štampač.";

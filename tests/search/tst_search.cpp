@@ -418,7 +418,8 @@ private slots:
         typeText(search.queryField, u"jotovanje"_qs);
         QVERIFY(QFile::remove(dir.filePath(u"Glaspro.nuv"_qs)));
         search.showButton->click();
-        QCOMPARE(m_isolation.errors().messages, QStringList{"Datoteka Glaspro.nuv ne može da se otvori."});
+        QCOMPARE(m_isolation.errors().messages,
+                 QStringList{"Datoteka Glaspro.nuv ne može da se otvori."});
         m_isolation.errors().messages.clear();
         QCOMPARE(window.Memo1->text(), u"start"_qs);
         QVERIFY(window.Memo1->extraSelections().isEmpty());
