@@ -148,7 +148,7 @@ private slots:
         QStringList entries;
         for (QAction *a : window.PopupMenu1->actions())
             entries << a->objectName() + ":" + (a->isSeparator() ? "-" : a->text());
-        QCOMPARE(entries, QStringList({"Sacuvaj1:Sacuvaj promene", "N2:-", "Stampaj1:Stampaj"}));
+        QCOMPARE(entries, QStringList({"Sacuvaj1:Sačuvaj promene", "N2:-", "Stampaj1:Štampaj"}));
     }
 
     void openAndCloseResizeTheWindow()
