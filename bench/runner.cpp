@@ -132,23 +132,40 @@ void startupOnX()
         printNote("start-up under X: no session bus, so each program launches its own");
     const QString ours = QStringLiteral("startup_varelok");
     const QString base = QStringLiteral("startup_baseline");
+    const QString plain = QStringLiteral("startup_plain");
     const QStringList bare{QStringLiteral("bare")};
-    runStartup(ours, {}, &desktop);
+    // The settings a last run leaves: fonts, window, the start text at its top, notes closed.
+    QTemporaryDir settingsDir;
+    const QStringList restored{settingsDir.filePath(QStringLiteral("varelok.ini"))};
+    writeFile(restored.first(),
+              "[izgled]\npismo=latinica\nsvetla_pozadina=false\n"
+              "[gradivo]\nslova=\"Times New Roman,-1,13,5,700,0,0,0,0,0\"\nboja=#00ff00\n"
+              "[prozor]\nmesto=100 100 457 260\nuvecan=false\n"
+              "[citanje]\ntema=Start.nuv\npasus=0\n[beleske]\notvorene=false\n");
+    runStartup(ours, restored, &desktop);
     runStartup(base, bare, &desktop);
     runStartup(base, {}, &desktop);
-    Samples oursMapped, bareMapped, textMapped, oursPainted, textPainted, oursCpu, textCpu;
+    runStartup(plain, {}, &desktop);
+    Samples oursMapped, bareMapped, textMapped, plainMapped, oursPainted, textPainted, plainPainted,
+        oursCpu, textCpu;
     for (int i = 0; i < 41; ++i) {
-        const StartupRun o = runStartup(ours, {}, &desktop);
+        const StartupRun o = runStartup(ours, restored, &desktop);
+        const StartupRun p = runStartup(plain, {}, &desktop);
         const StartupRun b = runStartup(base, bare, &desktop);
         const StartupRun t = runStartup(base, {}, &desktop);
         oursMapped.add(o.mappedMs);
         bareMapped.add(b.mappedMs);
         textMapped.add(t.mappedMs);
+        plainMapped.add(p.mappedMs);
         oursPainted.add(o.shownMs);
         textPainted.add(t.shownMs);
+        plainPainted.add(p.shownMs);
         oursCpu.add(o.cpuMs);
         textCpu.add(t.cpuMs);
     }
+    // The same window with the same controls, menus, fonts and text, built plainly: the goal.
+    printRow("start-up X11, mapped vs plain same window", "ms", oursMapped, plainMapped, 1.05);
+    printRow("start-up X11, painted vs plain same window", "ms", oursPainted, plainPainted, 1.05);
     // Neither baseline has the program's controls and menus: these are references.
     printRow("start-up X11, mapped vs empty window", "ms", oursMapped, bareMapped, 0);
     printRow("start-up X11, mapped vs window with text", "ms", oursMapped, textMapped, 0);

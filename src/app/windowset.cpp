@@ -4,6 +4,7 @@
 #include "browser/formstart.h"
 #include "browser/scriptswitch.h"
 #include "common/glyphs.h"
+#include "common/interfacelanguage.h"
 #include "info/aboutbox.h"
 #include "quiz/form3.h"
 
@@ -81,6 +82,8 @@ void WindowSet::prepareApplication()
     QApplication::setWindowIcon(glyphs::application());
     // Only closing the main window ends the program; the test window hides it meanwhile.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's own dialogs and buttons in Serbian, before any window asks for a string.
+    ui::InterfaceLanguage::instance().installQtTranslation();
 }
 
 WindowSet::WindowSet() : m_formStart(std::make_unique<TFormStart>())

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/fontchooser.h"
 
+#include "common/interfacelanguage.h"
+
 #include <QComboBox>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -15,14 +17,22 @@
 const std::vector<FontChooser::NamedColor> &FontChooser::standardColors()
 {
     static const std::vector<NamedColor> colors = {
-        {"Black", QColor(0, 0, 0)},        {"Maroon", QColor(128, 0, 0)},
-        {"Green", QColor(0, 128, 0)},      {"Olive", QColor(128, 128, 0)},
-        {"Navy", QColor(0, 0, 128)},       {"Purple", QColor(128, 0, 128)},
-        {"Teal", QColor(0, 128, 128)},     {"Gray", QColor(128, 128, 128)},
-        {"Silver", QColor(192, 192, 192)}, {"Red", QColor(255, 0, 0)},
-        {"Lime", QColor(0, 255, 0)},       {"Yellow", QColor(255, 255, 0)},
-        {"Blue", QColor(0, 0, 255)},       {"Fuchsia", QColor(255, 0, 255)},
-        {"Aqua", QColor(0, 255, 255)},     {"White", QColor(255, 255, 255)},
+        {"Crna", QColor(0, 0, 0)},
+        {"Kestenjasta", QColor(128, 0, 0)},
+        {"Zelena", QColor(0, 128, 0)},
+        {"Maslinasta", QColor(128, 128, 0)},
+        {"Teget", QColor(0, 0, 128)},
+        {"Ljubičasta", QColor(128, 0, 128)},
+        {"Plavozelena", QColor(0, 128, 128)},
+        {"Siva", QColor(128, 128, 128)},
+        {"Srebrna", QColor(192, 192, 192)},
+        {"Crvena", QColor(255, 0, 0)},
+        {"Svetlozelena", QColor(0, 255, 0)},
+        {"Žuta", QColor(255, 255, 0)},
+        {"Plava", QColor(0, 0, 255)},
+        {"Ciklama", QColor(255, 0, 255)},
+        {"Tirkizna", QColor(0, 255, 255)},
+        {"Bela", QColor(255, 255, 255)},
     };
     return colors;
 }
@@ -44,14 +54,14 @@ std::optional<FontChoice> FontChooser::runDialog(QWidget *parent, const FontChoi
     const QFont opened = dialog.currentFont();
 
     auto *colorBox = new QComboBox;
-    colorBox->setAccessibleName(QStringLiteral("Color"));
+    colorBox->setAccessibleName(ui::text(QStringLiteral("Boja")));
     int selected = -1;
     const QColor &current = panel.color;
     for (const NamedColor &named : standardColors()) {
         QPixmap swatch(16, 12);
         swatch.fill(named.color);
         QPainter(&swatch).drawRect(0, 0, 15, 11);
-        colorBox->addItem(QIcon(swatch), QString::fromLatin1(named.name), named.color);
+        colorBox->addItem(QIcon(swatch), ui::text(QString::fromUtf8(named.name)), named.color);
         if (named.color.rgb() == current.rgb())
             selected = colorBox->count() - 1;
     }
@@ -59,13 +69,13 @@ std::optional<FontChoice> FontChooser::runDialog(QWidget *parent, const FontChoi
         // A colour outside the 16: offer the panel's own as well.
         QPixmap swatch(16, 12);
         swatch.fill(current);
-        colorBox->insertItem(0, QIcon(swatch), QStringLiteral("Current"), current);
+        colorBox->insertItem(0, QIcon(swatch), ui::text(QStringLiteral("Sadašnja")), current);
         selected = 0;
     }
     colorBox->setCurrentIndex(selected);
 
     // The colour goes with the other effects, as in the usual font dialog.
-    auto *label = new QLabel(QStringLiteral("&Color:"));
+    auto *label = new QLabel(ui::text(QStringLiteral("&Boja:")));
     label->setBuddy(colorBox);
     const auto groups = dialog.findChildren<QGroupBox *>();
     if (!groups.isEmpty() && groups.first()->layout()) {

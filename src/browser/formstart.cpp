@@ -6,7 +6,9 @@
 #include "browser/textpanel.h"
 #include "common/errors.h"
 #include "common/glyphs.h"
+#include "common/interfacelanguage.h"
 #include "common/placement.h"
+#include "common/usersettings.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -32,7 +34,8 @@ QFont timesNewRoman(int pixelSize)
 TFormStart::TFormStart(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("FormStart"));
-    setWindowTitle(QStringLiteral("Varelok"));
+    // The mark shows while the notes hold unsaved edits.
+    ui::windowTitle(this, QStringLiteral("Varelok[*]"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
@@ -41,6 +44,7 @@ TFormStart::TFormStart(QWidget *parent) : QMainWindow(parent)
     m_scriptSwitch = new ScriptSwitch(Memo1, this);
     buildMenu();
     buildSearch();
+    restoreSettings();
 
     errors::guard([this] { FormCreate(); });
 }
@@ -63,8 +67,9 @@ void TFormStart::buildControls()
     m_client->setPalette(pal);
     m_client->setFont(timesNewRoman(12));
 
-    Label1 = new QLabel(QStringLiteral("Varelok"), m_client);
+    Label1 = new QLabel(m_client);
     Label1->setObjectName(QStringLiteral("Label1"));
+    ui::caption(Label1, QStringLiteral("Varelok"));
     Label1->setGeometry(184, 0, 92, 22);
     Label1->setAlignment(Qt::AlignCenter);
     QFont titleFont = timesNewRoman(19);
@@ -78,27 +83,29 @@ void TFormStart::buildControls()
     Memo1 = new TextPanel(QStringLiteral("Memo1"), m_client);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(0, 24, 457, 185);
-    Memo1->setAccessibleName(QStringLiteral("Gradivo"));
+    ui::accessibleName(Memo1, QStringLiteral("Gradivo"));
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    QAction *printMaterial = addAction(PopupMenu2, QStringLiteral("Stampaj"), "Stampaj3");
+    QAction *printMaterial = addAction(PopupMenu2, QStringLiteral("Štampaj"), "Stampaj3");
     errors::connectHandler(printMaterial, &QAction::triggered, this, &TFormStart::Stampaj2Click);
     connect(Memo1, &TextPanel::contextMenuAsked, this,
             [this](const QPoint &pos) { PopupMenu2->popup(pos); });
 
     BitBtn4 =
-        glyphs::makeButton(m_client, QStringLiteral("Help"), glyphs::help(), {0, 208, 57, 31});
+        glyphs::makeButton(m_client, QStringLiteral("Pomoć"), glyphs::help(), {0, 208, 57, 31});
     BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
     BitBtn5 =
         glyphs::makeButton(m_client, QStringLiteral("Info"), glyphs::help(), {64, 208, 57, 31});
     BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
-    BitBtn1 = glyphs::makeButton(m_client, QStringLiteral("Beleske"), glyphs::notes(),
+    BitBtn1 = glyphs::makeButton(m_client, QStringLiteral("Beleške"), glyphs::notes(),
                                  {312, 208, 63, 31});
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtnIzlaz =
         glyphs::makeButton(m_client, QStringLiteral("Izlaz"), glyphs::ignore(), {384, 208, 60, 31});
     BitBtnIzlaz->setObjectName(QStringLiteral("BitBtnIzlaz"));
+    for (QPushButton *button : {BitBtn4, BitBtn5, BitBtn1, BitBtnIzlaz})
+        ui::caption(button, button->text());
     // A focused button answers Enter as well as Space; no button is the default.
     for (QPushButton *button : {BitBtn4, BitBtn5, BitBtn1, BitBtnIzlaz})
         button->setAutoDefault(true);
@@ -120,17 +127,19 @@ void TFormStart::buildControls()
 
 QMenu *TFormStart::addMenu(QMenu *parent, const QString &caption, const char *objectName)
 {
-    QMenu *menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+    QMenu *menu = parent ? parent->addMenu(QString()) : menuBar()->addMenu(QString());
     menu->setObjectName(QLatin1String(objectName));
     menu->menuAction()->setObjectName(QLatin1String(objectName));
+    ui::caption(menu, caption);
     menu->setStyle(MenuStyle::instance());
     return menu;
 }
 
 QAction *TFormStart::addAction(QMenu *menu, const QString &caption, const char *objectName)
 {
-    QAction *action = menu->addAction(caption);
+    QAction *action = menu->addAction(QString());
     action->setObjectName(QLatin1String(objectName));
+    ui::caption(action, caption);
     return action;
 }
 
@@ -142,13 +151,33 @@ void TFormStart::setPeers(Peer aboutBox, Peer testWindow)
 
 void TFormStart::FormCreate()
 {
+    // The topic of the last run, at its reading place; the start text when there is none or it
+    // cannot be read now.
+    const QString last = UserSettings::instance().lastTopic();
+    if (!last.isEmpty() && last != QLatin1String("Start.nuv")) {
+        try {
+            m_scriptSwitch->load(last);
+            const int paragraph = UserSettings::instance().readingPlace();
+            if (paragraph > 0)
+                Memo1->showParagraphAtTop(paragraph);
+            m_history.start({last, paragraph});
+            return;
+        } catch (const AppError &) {
+            // Gone since: the start text instead, without a word about it.
+        }
+    }
+    m_history.start({QStringLiteral("Start.nuv"), 0});
     m_scriptSwitch->load(QStringLiteral("Start.nuv"));
 }
 
 void TFormStart::showTopic(const QString &fileName)
 {
     Memo1->setVisible(true);
+    const int leftAt = Memo1->topParagraph();
     m_scriptSwitch->load(fileName);
+    // Only once it is shown: a file that cannot be read is no place to go back to.
+    m_history.show(fileName, leftAt);
+    UserSettings::instance().setLastTopic(fileName, 0);
 }
 
 void TFormStart::BitBtnIzlazClick()
@@ -173,8 +202,12 @@ void TFormStart::BitBtn5Click()
 
 void TFormStart::Slova1Click()
 {
-    if (const auto choice = FontDialog1.execute(this, {Memo1->font(), Memo1->textColor()}))
+    if (const auto choice =
+            FontDialog1.execute(this, {Memo1->chosenFont(), Memo1->chosenColor()})) {
         Memo1->setTextFont(choice->font, choice->color);
+        UserSettings::instance().setPanelFont(UserSettings::Panel::Material, choice->font);
+        UserSettings::instance().setPanelColor(UserSettings::Panel::Material, choice->color);
+    }
 }
 
 void TFormStart::Jul19901Click()
@@ -207,6 +240,7 @@ void TFormStart::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
+    saveSession();
     // Closing the main window ends the program, whatever else is open.
     QCoreApplication::exit(0);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "browser/fontchooser.h"
+#include "browser/topichistory.h"
 #include "notes/notesdocument.h"
 #include "printing/printing.h"
 
@@ -55,6 +56,24 @@ public:
     void Stampajbeleske1Click();
     // Search across the study texts (formstart_search.cpp).
     void Pretraga1Click();
+    // Remembered from run to run, and the desktop habits (formstart_settings.cpp).
+    void SacuvajBeleske1Click(); // Ctrl+S: saves the notes while they are open
+    void Nazad1Click();          // Alt+Left: the topic shown before, at its reading place
+    void Napred1Click();         // Alt+Right
+    void Vratipodrazumevano1Click();
+    void setLightBackground(bool light);
+    // Zooms the panel under the mouse (or with the focus) by steps; 0 goes back to its size.
+    void zoomPanel(int steps);
+
+    // What start-up does once the window shows: reopens the notes when they were open at the
+    // end of the last run, or when a recovery copy of unsaved notes is waiting.
+    void resumeSession();
+    // Writes the window's place, the topic and its reading place to the settings.
+    void saveSession();
+
+    // The content file the material panel shows, and the topics shown before and after it.
+    QString currentTopic() const { return m_history.current().file; }
+    const TopicHistory &history() const { return m_history; }
 
     // Keeps the notes' unsaved edits in their recovery file, for when the program ends without
     // asking: on a signal, or when the desktop session ends.
@@ -95,6 +114,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
@@ -102,6 +122,11 @@ private:
     void buildNotes();  // formstart_notes.cpp
     void buildLayout(); // formstart_layout.cpp
     void buildSearch(); // formstart_search.cpp
+    // formstart_settings.cpp
+    void restoreSettings();
+    void applyPreferences();
+    void goTo(const TopicHistory::Place &place);
+    void notesModifiedChanged(bool modified);
     void showSearchResult(const QString &fileName, const QString &query);
     void printPanel(TextPanel &panel);
     void readNotes();
@@ -123,4 +148,9 @@ private:
     notes::Document m_notes;
     bool m_ending = false; // the program ends without asking
     bool m_placed = false;
+    TopicHistory m_history;
+    QAction *m_saveNotesAction = nullptr;
+    QAction *m_backAction = nullptr;
+    QAction *m_forwardAction = nullptr;
+    QAction *m_lightAction = nullptr;
 };

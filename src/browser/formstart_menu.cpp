@@ -6,6 +6,7 @@
 #include "common/catalog.h"
 #include "common/errors.h"
 #include "common/glyphs.h"
+#include "common/interfacelanguage.h"
 
 #include <QHash>
 #include <QMenu>
@@ -23,23 +24,55 @@ void TFormStart::buildMenu()
     errors::connectHandler(exit, &QAction::triggered, this, &TFormStart::BitBtnIzlazClick);
 
     QMenu *options = addMenu(nullptr, QStringLiteral("&Opcije"), "Opcije1");
-    QAction *printMaterial = addAction(options, QStringLiteral("Stampaj gradivo"), "Stampaj2");
+    QAction *printMaterial = addAction(options, QStringLiteral("Štampaj gradivo"), "Stampaj2");
     errors::connectHandler(printMaterial, &QAction::triggered, this, &TFormStart::Stampaj2Click);
-    QAction *printNotes = addAction(options, QStringLiteral("Stampaj beleske"), "Stampajbeleske1");
+    QAction *printNotes = addAction(options, QStringLiteral("Štampaj beleške"), "Stampajbeleske1");
     errors::connectHandler(printNotes, &QAction::triggered, this,
                            &TFormStart::Stampajbeleske1Click);
     options->addSeparator();
     QAction *search = addAction(options, QStringLiteral("Pretraga..."), "Pretraga1");
     search->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     errors::connectHandler(search, &QAction::triggered, this, &TFormStart::Pretraga1Click);
+    m_saveNotesAction = addAction(options, QStringLiteral("Sačuvaj beleške"), "SacuvajBeleske1");
+    m_saveNotesAction->setShortcut(QKeySequence::Save);
+    m_saveNotesAction->setEnabled(false); // while the notes are closed
+    errors::connectHandler(m_saveNotesAction, &QAction::triggered, this,
+                           &TFormStart::SacuvajBeleske1Click);
+    options->addSeparator();
+    m_backAction = addAction(options, QStringLiteral("Nazad"), "Nazad1");
+    m_backAction->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Back)});
+    errors::connectHandler(m_backAction, &QAction::triggered, this, &TFormStart::Nazad1Click);
+    m_forwardAction = addAction(options, QStringLiteral("Napred"), "Napred1");
+    m_forwardAction->setShortcuts(
+        {QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)});
+    errors::connectHandler(m_forwardAction, &QAction::triggered, this, &TFormStart::Napred1Click);
 
-    QMenu *settings = addMenu(nullptr, QStringLiteral("Po&desavanja"), "Podesavanja1");
+    QMenu *settings = addMenu(nullptr, QStringLiteral("Po&dešavanja"), "Podesavanja1");
     QAction *materialFont = addAction(settings, QStringLiteral("Slova gradiva"), "Slova1");
     errors::connectHandler(materialFont, &QAction::triggered, this, &TFormStart::Slova1Click);
-    QAction *notesFont = addAction(settings, QStringLiteral("Slova beleski"), "Slovabeleski1");
+    QAction *notesFont = addAction(settings, QStringLiteral("Slova beleški"), "Slovabeleski1");
     errors::connectHandler(notesFont, &QAction::triggered, this, &TFormStart::Slovabeleski1Click);
+    QAction *zoomIn = addAction(settings, QStringLiteral("Veća slova"), "Vecaslova1");
+    zoomIn->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(zoomIn, &QAction::triggered, this, [this] { zoomPanel(+1); });
+    QAction *zoomOut = addAction(settings, QStringLiteral("Manja slova"), "Manjaslova1");
+    zoomOut->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    connect(zoomOut, &QAction::triggered, this, [this] { zoomPanel(-1); });
+    QAction *zoomReset =
+        addAction(settings, QStringLiteral("Izabrana veličina slova"), "Izabranavelicina1");
+    zoomReset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    connect(zoomReset, &QAction::triggered, this, [this] { zoomPanel(0); });
     settings->addSeparator();
     m_scriptSwitch->addTo(settings);
+    m_lightAction = addAction(settings, QStringLiteral("Svetla pozadina"), "Svetlapozadina1");
+    m_lightAction->setCheckable(true);
+    connect(m_lightAction, &QAction::toggled, this, &TFormStart::setLightBackground);
+    settings->addSeparator();
+    QAction *defaults =
+        addAction(settings, QStringLiteral("Vrati podrazumevano"), "Vratipodrazumevano1");
+    errors::connectHandler(defaults, &QAction::triggered, this,
+                           &TFormStart::Vratipodrazumevano1Click);
 
     QHash<QByteArray, QMenu *> menus;
     menus.insert(catalog::RootName,
@@ -63,7 +96,8 @@ void TFormStart::buildMenu()
     QAction *july = addAction(test, QStringLiteral("Jul 1990"), "Jul19901");
     errors::connectHandler(july, &QAction::triggered, this, &TFormStart::Jul19901Click);
 
-    QMenu *help = addMenu(nullptr, QStringLiteral("&Pomoc"), "Pomoc1");
+    QMenu *help = addMenu(nullptr, QStringLiteral("&Pomoć"), "Pomoc1");
     QAction *guide = addAction(help, QStringLiteral("Uputstvo"), "Uputstvo1");
+    guide->setShortcut(QKeySequence::HelpContents);
     errors::connectHandler(guide, &QAction::triggered, this, &TFormStart::BitBtn4Click);
 }

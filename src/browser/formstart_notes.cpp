@@ -5,7 +5,10 @@
 #include "browser/textpanel.h"
 #include "common/errors.h"
 #include "common/glyphs.h"
+#include "common/interfacelanguage.h"
+#include "common/messages.h"
 #include "common/questions.h"
+#include "common/usersettings.h"
 #include "notes/notesdocument.h"
 #include "notes/notesfile.h"
 #include "notes/notesrecovery.h"
@@ -17,19 +20,26 @@
 
 namespace {
 
-const QString ReplaceQuestion =
-    QStringLiteral("Beleske.nuv nije mogla da se pročita. Zameniti je tekstom iz panela?");
-const QString RecoveryQuestion =
-    QStringLiteral("Pronađene su nesačuvane beleške od ranije. Vratiti ih?");
+// Shown in the interface's script; the file name stays as it is.
+QString replaceQuestion()
+{
+    return ui::text(QStringLiteral(
+                        "%1 nije mogla da se pročita. Zameniti je tekstom iz panela?"))
+        .arg(QStringLiteral("Beleske.nuv"));
+}
+
+QString recoveryQuestion()
+{
+    return ui::text(QStringLiteral("Pronađene su nesačuvane beleške od ranije. Vratiti ih?"));
+}
 
 TFormStart::NotesAnswer askAboutNotes(QWidget *parent)
 {
-    QMessageBox box(QMessageBox::Question, errors::applicationTitle(),
-                    QStringLiteral("Beleske su izmenjene. Sacuvati promene?"),
+    QMessageBox box(QMessageBox::Question, errors::applicationTitle(), messages::notesModified(),
                     QMessageBox::NoButton, parent);
-    QPushButton *save = box.addButton(QStringLiteral("Sacuvaj"), QMessageBox::AcceptRole);
-    QPushButton *discard = box.addButton(QStringLiteral("Odbaci"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(QStringLiteral("Otkazi"), QMessageBox::RejectRole);
+    QPushButton *save = box.addButton(messages::saveAnswer(), QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(messages::discardAnswer(), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(messages::cancelAnswer(), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();
@@ -47,7 +57,7 @@ void TFormStart::buildNotes()
     Memo2 = new TextPanel(QStringLiteral("Memo2"), m_client);
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setGeometry(0, 240, 449, 153);
-    Memo2->setAccessibleName(QStringLiteral("Beleske"));
+    ui::accessibleName(Memo2, QStringLiteral("Beleške"));
     Memo2->setVisible(false);
     Memo2->document()->setModified(false);
 
@@ -58,22 +68,27 @@ void TFormStart::buildNotes()
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    QAction *save = addAction(PopupMenu1, QStringLiteral("Sacuvaj promene"), "Sacuvaj1");
+    QAction *save = addAction(PopupMenu1, QStringLiteral("Sačuvaj promene"), "Sacuvaj1");
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N2"));
-    QAction *print = addAction(PopupMenu1, QStringLiteral("Stampaj"), "Stampaj1");
+    QAction *print = addAction(PopupMenu1, QStringLiteral("Štampaj"), "Stampaj1");
     errors::connectHandler(save, &QAction::triggered, this, &TFormStart::Sacuvaj1Click);
     errors::connectHandler(print, &QAction::triggered, this, &TFormStart::Stampajbeleske1Click);
     connect(Memo2, &TextPanel::contextMenuAsked, this,
             [this](const QPoint &pos) { PopupMenu1->popup(pos); });
 
     // Lies over BitBtn1; exactly one of the two shows.
-    BitBtn14 = glyphs::makeButton(m_client, QStringLiteral("Beleske"), glyphs::notes(),
+    BitBtn14 = glyphs::makeButton(m_client, QStringLiteral("Beleške"), glyphs::notes(),
                                   BitBtn1->geometry());
+    ui::caption(BitBtn14, QStringLiteral("Beleške"));
     BitBtn14->setObjectName(QStringLiteral("BitBtn14"));
     BitBtn14->setAutoDefault(true);
     BitBtn14->setVisible(false);
-    BitBtn1->setAccessibleDescription(QStringLiteral("Otvara beleske"));
-    BitBtn14->setAccessibleDescription(QStringLiteral("Zatvara beleske"));
+    ui::follow(BitBtn14, [this] {
+        BitBtn1->setAccessibleDescription(ui::text(QStringLiteral("Otvara beleške")));
+        BitBtn14->setAccessibleDescription(ui::text(QStringLiteral("Zatvara beleške")));
+    });
+    connect(Memo2->document(), &QTextDocument::modificationChanged, this,
+            &TFormStart::notesModifiedChanged);
     errors::connectHandler(BitBtn14, &QPushButton::clicked, this, &TFormStart::BitBtn14Click);
 
     setTabOrder(BitBtn1, BitBtn14);
@@ -113,7 +128,7 @@ void TFormStart::offerRecoveredNotes()
     if (!NotesRecovery::isPending())
         return;
     const questions::Answer answer =
-        questions::ask(this, RecoveryQuestion, questions::Default::Yes);
+        questions::ask(this, recoveryQuestion(), questions::Default::Yes);
     // Ending meanwhile is no answer: the file stays for the next start.
     if (m_ending || answer == questions::Answer::None)
         return;
@@ -141,7 +156,7 @@ void TFormStart::Sacuvaj1Click()
     const QByteArray bytes = notes::encodeForSaving(Memo2->text());
     if (m_notes.replaceNeedsConsent()) {
         const questions::Answer answer =
-            questions::ask(this, ReplaceQuestion, questions::Default::No);
+            questions::ask(this, replaceQuestion(), questions::Default::No);
         if (m_ending || answer != questions::Answer::Yes)
             return;
     }
@@ -152,8 +167,12 @@ void TFormStart::Sacuvaj1Click()
 
 void TFormStart::Slovabeleski1Click()
 {
-    if (const auto choice = FontDialog1.execute(this, {Memo2->font(), Memo2->textColor()}))
+    if (const auto choice =
+            FontDialog1.execute(this, {Memo2->chosenFont(), Memo2->chosenColor()})) {
         Memo2->setTextFont(choice->font, choice->color);
+        UserSettings::instance().setPanelFont(UserSettings::Panel::Notes, choice->font);
+        UserSettings::instance().setPanelColor(UserSettings::Panel::Notes, choice->color);
+    }
 }
 
 void TFormStart::Stampaj2Click()

@@ -6,6 +6,7 @@
 #include "browser/scriptswitch.h"
 #include "browser/textpanel.h"
 #include "common/errors.h"
+#include "common/usersettings.h"
 #include "search/searchhits.h"
 #include "search/searchwindow.h"
 
@@ -22,6 +23,8 @@ void TFormStart::Pretraga1Click()
 {
     if (!m_searchWindow) {
         m_searchWindow = new SearchWindow(this);
+        if (const auto place = UserSettings::instance().searchWindow())
+            m_searchWindow->setRememberedPlace(*place);
         // F3 and Shift+F3 work from the search window too.
         m_searchWindow->addAction(m_panelHits->nextAction());
         m_searchWindow->addAction(m_panelHits->previousAction());

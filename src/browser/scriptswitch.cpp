@@ -3,6 +3,7 @@
 
 #include "browser/textpanel.h"
 #include "common/contentfile.h"
+#include "common/interfacelanguage.h"
 
 #include <QAction>
 #include <QMenu>
@@ -11,11 +12,17 @@
 
 using transliteration::Script;
 
-ScriptSwitch::ScriptSwitch(TextPanel *panel, QObject *parent) : QObject(parent), m_panel(panel) {}
+ScriptSwitch::ScriptSwitch(TextPanel *panel, QObject *parent)
+    : QObject(parent), m_panel(panel), m_script(ui::script())
+{
+    connect(&ui::InterfaceLanguage::instance(), &ui::InterfaceLanguage::scriptChanged, this,
+            &ScriptSwitch::setScript);
+}
 
 QAction *ScriptSwitch::addTo(QMenu *menu)
 {
-    m_action = menu->addAction(QStringLiteral("Ćirilica"));
+    m_action = menu->addAction(QString());
+    ui::caption(m_action, QStringLiteral("Ćirilica"));
     m_action->setObjectName(QStringLiteral("Cirilica1"));
     m_action->setCheckable(true);
     m_action->setChecked(m_script == Script::Cyrillic);
@@ -34,12 +41,12 @@ void ScriptSwitch::setScript(Script script)
     if (m_hasSource) {
         // The learner stays where they were reading: the paragraphs are the same in both
         // scripts, though they wrap differently, so the paragraph at the top stays at the top.
-        const int top = m_panel->cursorForPosition(QPoint(0, 0)).blockNumber();
+        const int top = m_panel->topParagraph();
         show();
-        m_panel->moveCursor(QTextCursor::End);
-        m_panel->setTextCursor(QTextCursor(m_panel->document()->findBlockByNumber(top)));
-        m_panel->ensureCursorVisible();
+        m_panel->showParagraphAtTop(top);
     }
+    // Captions, titles and Qt's dialogs follow.
+    ui::setScript(script);
     emit scriptChanged(script);
 }
 

@@ -10,9 +10,10 @@ class QAction;
 class QMenu;
 class TextPanel;
 
-// "Ćirilica" in the settings menu: the material panel shows its study text in the chosen
-// script. The file's own text is kept, so switching back shows it exactly; edits made in the
-// panel are dropped on a switch, as on a topic change. The choice lasts for the run.
+// "Ćirilica" in the settings menu: the whole interface and the study text in the material
+// panel show in the chosen script. The file's own text is kept, so switching back shows it
+// exactly; edits made in the panel are dropped on a switch, as on a topic change. The
+// interface's script is ui::InterfaceLanguage's: this switch follows it, whoever sets it.
 class ScriptSwitch final : public QObject
 {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QWheelEvent>
 
 namespace {
 
@@ -47,16 +48,14 @@ TextPanel::TextPanel(const QString &initialText, QWidget *parent) : QPlainTextEd
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { emit contextMenuAsked(viewport()->mapToGlobal(pos)); });
 
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, Qt::black);
-    pal.setColor(QPalette::Text, Lime);
-    setPalette(pal);
     setBackgroundVisible(false);
 
     QFont font(QStringLiteral("Times New Roman"));
     font.setPixelSize(13);
     font.setBold(true);
-    setFont(font);
+    m_chosenFont = font;
+    m_chosenColor = Lime;
+    applyLook();
 
     setText(initialText);
 }
@@ -113,11 +112,79 @@ QColor TextPanel::textColor() const
 
 void TextPanel::setTextFont(const QFont &font, const QColor &color)
 {
-    setFont(font);
+    m_chosenFont = font;
+    m_chosenColor = color;
+    const bool zoomed = m_zoom != 0;
+    m_zoom = 0;
+    applyLook();
+    if (zoomed)
+        emit zoomChanged(0);
+}
+
+void TextPanel::setLightBackground(bool light)
+{
+    if (light == m_light)
+        return;
+    m_light = light;
+    applyLook();
+}
+
+void TextPanel::setZoom(int steps)
+{
+    steps = qBound(MinZoom, steps, MaxZoom);
+    if (steps == m_zoom)
+        return;
+    m_zoom = steps;
+    applyLook();
+    emit zoomChanged(steps);
+}
+
+void TextPanel::applyLook()
+{
+    QFont font = m_chosenFont;
+    if (m_zoom != 0) {
+        if (font.pixelSize() > 0)
+            font.setPixelSize(qMax(4, font.pixelSize() + m_zoom));
+        else
+            font.setPointSizeF(qMax(3.0, font.pointSizeF() + m_zoom * 0.75));
+    }
+    if (font != this->font())
+        setFont(font);
     QPalette pal = palette();
-    pal.setColor(QPalette::Text, color);
-    pal.setColor(QPalette::Base, Qt::black);
+    // By day: near-black on a warm white, which also prints as dark text.
+    pal.setColor(QPalette::Base, m_light ? QColor(0xFF, 0xFE, 0xF6) : QColor(Qt::black));
+    pal.setColor(QPalette::Text, m_light ? QColor(0x10, 0x10, 0x10) : m_chosenColor);
     setPalette(pal);
+}
+
+void TextPanel::wheelEvent(QWheelEvent *event)
+{
+    // Ctrl and the wheel zoom, one step for each notch, also while the text is editable.
+    if (event->modifiers() & Qt::ControlModifier) {
+        m_wheelRest += event->angleDelta().y();
+        const int steps = m_wheelRest / QWheelEvent::DefaultDeltasPerStep;
+        m_wheelRest -= steps * QWheelEvent::DefaultDeltasPerStep;
+        if (steps != 0)
+            zoomBy(steps);
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::wheelEvent(event);
+}
+
+int TextPanel::topParagraph() const
+{
+    return cursorForPosition(QPoint(0, 0)).blockNumber();
+}
+
+void TextPanel::showParagraphAtTop(int paragraph)
+{
+    const QTextBlock block =
+        document()->findBlockByNumber(qBound(0, paragraph, qMax(0, document()->blockCount() - 1)));
+    // From the end, so the cursor's paragraph comes to the top rather than the bottom.
+    moveCursor(QTextCursor::End);
+    setTextCursor(QTextCursor(block));
+    ensureCursorVisible();
 }
 
 QStringList TextPanel::layoutLines()

@@ -24,9 +24,30 @@ public:
     // error (AppError) is raised.
     void loadFromFile(const QString &fileName);
 
+    // The colour the text is drawn in: the chosen one, or dark on the light background.
     QColor textColor() const;
-    // Face, size, style and colour; the background stays black.
+    // Face, size, style and colour as chosen; the background stays black. Zoom starts again
+    // from the chosen size.
     void setTextFont(const QFont &font, const QColor &color);
+    // The font and colour chosen, before zoom and background.
+    QFont chosenFont() const { return m_chosenFont; }
+    QColor chosenColor() const { return m_chosenColor; }
+
+    // Dark text on a light panel, for reading by day and for printing; off: the chosen colour
+    // on black.
+    void setLightBackground(bool light);
+    bool lightBackground() const { return m_light; }
+
+    // Zoom in steps of one pixel from the chosen size (Ctrl++, Ctrl+-, Ctrl+wheel).
+    static constexpr int MinZoom = -8;
+    static constexpr int MaxZoom = 40;
+    int zoom() const { return m_zoom; }
+    void setZoom(int steps);
+    void zoomBy(int steps) { setZoom(m_zoom + steps); }
+
+    // The reading place: the paragraph at the top of the panel, and putting one there.
+    int topParagraph() const;
+    void showParagraphAtTop(int paragraph);
 
     // The lines as the panel lays them out at its current width: a wrapped line counts as
     // several. Lines keep their text without the trailing break or the space wrapped at.
@@ -41,10 +62,19 @@ public:
 
 signals:
     void contextMenuAsked(const QPoint &globalPos);
+    void zoomChanged(int steps);
 
 protected:
     void insertFromMimeData(const QMimeData *source) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void setBreakAnywhere(bool anywhere);
+    void applyLook();
+
+    QFont m_chosenFont;
+    QColor m_chosenColor;
+    int m_zoom = 0;
+    bool m_light = false;
+    int m_wheelRest = 0; // wheel turned less than a notch
 };

@@ -2,6 +2,7 @@
 #include "common/contentfile.h"
 
 #include "common/errors.h"
+#include "common/messages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -187,7 +188,7 @@ template <typename Out, typename View> Out normalized(View in, LineBreak to)
 
 AppError cannotOpen(const QString &fileName)
 {
-    return AppError(QStringLiteral("Cannot open file %1").arg(fileName));
+    return AppError(messages::cannotOpen(fileName));
 }
 
 // Opens the file only when it is a regular one: checked by name first, so nothing else is
@@ -259,7 +260,7 @@ QByteArray read(const QString &fileName)
     // Check the size first, so an oversized file is never read into memory.
     const qint64 size = file.size();
     if (size > Capacity)
-        throw AppError(QStringLiteral("Text exceeds memo capacity"));
+        throw AppError(messages::textTooLarge());
     // A buffer of the file's own size: one of the whole capacity for every topic shown left
     // the heap in pieces, and the program grew by megabytes over a few thousand topics.
     QByteArray bytes(size, Qt::Uninitialized);
@@ -276,7 +277,7 @@ QByteArray read(const QString &fileName)
         bytes.append(chunk, n);
     }
     if (bytes.size() > Capacity)
-        throw AppError(QStringLiteral("Text exceeds memo capacity"));
+        throw AppError(messages::textTooLarge());
     if (got < 0 || file.error() != QFileDevice::NoError)
         throw cannotOpen(fileName);
     return bytes;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/errors.h"
+#include "common/messages.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -58,11 +59,11 @@ void reportCurrentException() noexcept
         } catch (const AppError &e) {
             report(e.message());
         } catch (const std::bad_alloc &) {
-            report(QStringLiteral("Out of memory"));
+            report(messages::outOfMemory());
         } catch (const std::exception &e) {
             report(QString::fromLocal8Bit(e.what()));
         } catch (...) {
-            report(QStringLiteral("Unexpected error"));
+            report(messages::unexpectedError());
         }
     } catch (...) {
         // Showing the error failed as well; there is nobody left to tell.

@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 void centreOnScreen(QWidget *window)
 {
     QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
@@ -14,4 +16,26 @@ void centreOnScreen(QWidget *window)
     QRect frame = window->frameGeometry();
     frame.moveCenter(area.center());
     window->move(frame.topLeft());
+}
+
+QRect fitOnScreens(const QRect &frame, const QList<QRect> &areas)
+{
+    const QRect *best = nullptr;
+    qint64 bestOverlap = 0;
+    for (const QRect &area : areas) {
+        const QRect overlap = frame.intersected(area);
+        if (overlap.width() < 48 || overlap.height() < 24)
+            continue;
+        const qint64 size = qint64(overlap.width()) * overlap.height();
+        if (size > bestOverlap) {
+            bestOverlap = size;
+            best = &area;
+        }
+    }
+    if (!best)
+        return {};
+    QRect fitted(frame.topLeft(), frame.size().boundedTo(best->size()));
+    fitted.moveLeft(std::clamp(fitted.left(), best->left(), best->right() - fitted.width() + 1));
+    fitted.moveTop(std::clamp(fitted.top(), best->top(), best->bottom() - fitted.height() + 1));
+    return fitted;
 }

@@ -2,6 +2,7 @@
 #include "common/questions.h"
 
 #include "common/errors.h"
+#include "common/messages.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -23,8 +24,8 @@ Answer ask(QWidget *parent, const QString &text, Default preferred)
         return currentResponder()(text);
     QMessageBox box(QMessageBox::Question, errors::applicationTitle(), text, QMessageBox::NoButton,
                     parent);
-    QPushButton *yes = box.addButton(QStringLiteral("Da"), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
+    QPushButton *yes = box.addButton(messages::yesAnswer(), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(messages::noAnswer(), QMessageBox::NoRole);
     box.setDefaultButton(preferred == Default::Yes ? yes : no);
     box.setEscapeButton(no);
     box.exec();

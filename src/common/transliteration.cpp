@@ -268,6 +268,33 @@ std::vector<bool> keptInLatin(QStringView text)
         }
     }
 
+    // Keys: "Ctrl+F", "Shift+F3", "Enter". A word is a key name, a function key (F and its
+    // number), or the key joined by "+" to one of those.
+    const auto keys = data::keyNames();
+    bool afterKey = false; // the last word was a key and a "+" follows it
+    for (qsizetype i = 0; i < text.size();) {
+        if (!isWordChar(text[i])) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && isWordChar(text[end]))
+            ++end;
+        const QStringView word = text.sliced(i, end - i);
+        const bool functionKey = word == u"F" && end < text.size() && text[end].isDigit();
+        const bool joined = afterKey && i > 0 && text[i - 1] == u'+';
+        const bool key = functionKey || joined ||
+                         std::any_of(keys.begin(), keys.end(),
+                                     [&](std::u16string_view k) { return view(k) == word; });
+        if (key)
+            keep(i, end);
+        qsizetype next = end;
+        while (next < text.size() && text[next].isDigit())
+            ++next;
+        afterKey = key && next < text.size() && text[next] == u'+';
+        i = end;
+    }
+
     for (std::u16string_view example : data::latinExamples()) {
         // The example without its brackets, and the bracketed spans within it.
         QString plain;

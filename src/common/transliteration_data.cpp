@@ -91,14 +91,16 @@ constexpr std::u16string_view ForeignPhrases[] = {
 };
 
 constexpr std::u16string_view QuotedCaptions[] = {
-    u"Beleske"sv, u"Ćirilica"sv, u"Gradivo"sv, u"Gramatika"sv, u"Help"sv, u"Info"sv,
-    u"Izlaz"sv, u"Jul 1990"sv, u"Književnost"sv, u"Knjizevnost"sv, u"Lektira"sv,
-    u"Opcije"sv, u"Pisci"sv, u"Podesavanja"sv, u"Pomoc"sv, u"Pretraga"sv, u"Pretraga..."sv,
-    u"Provera znanja"sv, u"Sacuvaj promene"sv, u"Slova beleski"sv, u"Slova gradiva"sv,
-    u"Stampaj"sv, u"Stampaj beleske"sv, u"Stampaj gradivo"sv, u"Status"sv, u"STATUS"sv,
-    u"Uputstvo"sv, u"Da"sv, u"Ne"sv, u"OK"sv, u"Beleske.nuv.bak"sv,
+    u"Beleske.nuv"sv, u"Beleske.nuv.bak"sv,
     // The search examples, which show Latin typed with and without diacritics.
     u"cirilica"sv, u"ćirilica"sv,
+};
+
+constexpr std::u16string_view KeyNames[] = {
+    u"Ctrl"sv, u"Shift"sv, u"Alt"sv, u"AltGr"sv, u"Enter"sv, u"Return"sv, u"Esc"sv, u"Tab"sv,
+    u"Backspace"sv, u"Delete"sv, u"Del"sv, u"Insert"sv, u"Ins"sv, u"Home"sv, u"End"sv,
+    u"PgUp"sv, u"PgDown"sv, u"PageUp"sv, u"PageDown"sv, u"Space"sv, u"Left"sv, u"Right"sv,
+    u"Up"sv, u"Down"sv,
 };
 
 constexpr std::u16string_view LatinExamples[] = {
@@ -146,6 +148,11 @@ std::span<const std::u16string_view> foreignPhrases()
 std::span<const std::u16string_view> quotedCaptions()
 {
     return QuotedCaptions;
+}
+
+std::span<const std::u16string_view> keyNames()
+{
+    return KeyNames;
 }
 
 std::span<const std::u16string_view> latinExamples()

@@ -36,9 +36,15 @@ std::span<const std::u16string_view> keptApart(const Digraph &digraph);
 // Latin script. Matched at a word start, ignoring case; the last word may go on ("Goetheov").
 std::span<const std::u16string_view> foreignPhrases();
 
-// The program's own captions: menus and buttons stay in Latin, so a text that quotes one
-// („Stampaj gradivo”) keeps it as the learner sees it on screen. Matched only between quotes.
+// Quoted words that stay Latin in either script: file names and the search examples typed in
+// Latin. The program's captions are not among them: a quoted caption follows the interface,
+// which shows it in the same script as the text. Matched only between quotes.
 std::span<const std::u16string_view> quotedCaptions();
+
+// The names of keys, as printed on the keyboard ("Ctrl", "Enter", "Esc"): they stay Latin, and
+// so do the key joined to one by "+" ("Ctrl+F") and a function key ("F3"). Matched whole, with
+// case.
+std::span<const std::u16string_view> keyNames();
 
 // Passages that speak of the Latin letters themselves ("in Latin, lj, nj and dž are written
 // with two signs"): the parts in brackets stay Latin, the rest is context. Matched exactly.

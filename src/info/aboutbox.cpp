@@ -3,12 +3,17 @@
 
 #include "common/errors.h"
 #include "common/glyphs.h"
+#include "common/interfacelanguage.h"
 #include "common/placement.h"
 
+#include <QBoxLayout>
+#include <QFile>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
@@ -51,26 +56,67 @@ private:
     }
 };
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QPoint at)
+// A label written in Latin that follows the interface's script, as wide as its text.
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &latin, QPoint at)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setFont(msSansSerif(13));
     label->move(at);
-    label->adjustSize();
+    ui::follow(label, [label, latin] {
+        label->setText(ui::text(latin));
+        if (!label->wordWrap())
+            label->adjustSize();
+    });
     return label;
 }
 
+#ifndef VARELOK_VERSION
+#define VARELOK_VERSION ""
+#endif
+
 } // namespace
+
+QString TAboutBox::versionLine()
+{
+    return ui::text(QStringLiteral("Verzija %1")).arg(QStringLiteral(VARELOK_VERSION));
+}
+
+QString TAboutBox::systemsLine()
+{
+    return ui::text(QStringLiteral("Za Linux i Windows, sa bibliotekom Qt %1"))
+        .arg(QLatin1Char(QT_VERSION_STR[0]));
+}
+
+QString TAboutBox::licenceLine()
+{
+    // The notices the licence asks of a program with an interactive interface (GPL 3, 5 d):
+    // copyright, no warranty, the freedom to share it, and where the licence is.
+    return ui::text(QStringLiteral("© 2026 autori programa Varelok. Program dolazi bez ikakve "
+                                   "garancije. Slobodan je: smete da ga delite i menjate pod "
+                                   "uslovima licence %1 (dugme „Licenca”)."))
+        .arg(QStringLiteral("GPL-3.0-or-later"));
+}
+
+QString TAboutBox::licenceText()
+{
+    QFile file(QStringLiteral(":/licence/LICENSE"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+namespace {} // namespace
 
 TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("Info"));
+    ui::windowTitle(this, QStringLiteral("Info"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(false);
-    setFixedSize(322, 223);
+    // Taller than the old window, for the licence's notices.
+    setFixedSize(322, 289);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);
@@ -79,7 +125,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 
     Panel1 = new BevelPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(8, 8, 305, 185);
+    Panel1->setGeometry(8, 8, 305, 240);
 
     Image1 = new QLabel(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -87,20 +133,43 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     Image1->setPixmap(picture());
 
     ProductName = makeLabel(Panel1, "ProductName", QStringLiteral("Varelok"), {88, 8});
-    Version = makeLabel(Panel1, "Version", QStringLiteral("Version 1.00a"), {88, 32});
-    Comments = makeLabel(Panel1, "Comments", QStringLiteral("Windows 95/98, Windows NT 4.0/5.0"),
-                         {88, 64});
+    Version = makeLabel(Panel1, "Version", QString(), {88, 32});
+    Comments = makeLabel(Panel1, "Comments", QString(), {88, 64});
     Comments->setWordWrap(true);
     Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Comments->setGeometry(88, 64, 96, 48);
-    Label1 = makeLabel(Panel1, "Label1", QStringLiteral("Tehnical surport on : "), {96, 120});
-    Label2 = makeLabel(Panel1, "Label2", QStringLiteral("podrska@varelok.example"), {96, 136});
-    Label3 = makeLabel(Panel1, "Label3", QStringLiteral("Izrada: projekat Varelok"), {80, 160});
+    Comments->setGeometry(88, 64, 200, 48);
+    Label1 = makeLabel(Panel1, "Label1", QStringLiteral("Tehnička podrška:"), {96, 120});
+    // An address stays as it is written, in either script.
+    Label2 = new QLabel(QStringLiteral("podrska@varelok.example"), Panel1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFont(msSansSerif(13));
+    Label2->move(96, 136);
+    Label2->adjustSize();
+    Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Label3 = makeLabel(Panel1, "Label3", QString(), {16, 160});
+    Label3->setWordWrap(true);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label3->setGeometry(16, 160, 273, 76);
+    ui::follow(this, [this] {
+        Version->setText(versionLine());
+        Version->adjustSize();
+        Comments->setText(systemsLine());
+        Label3->setText(licenceLine());
+    });
 
-    OKButton = glyphs::makeButton(this, QStringLiteral("OK"), glyphs::ok(), {127, 196, 75, 25});
+    OKButton = glyphs::makeButton(this, QStringLiteral("OK"), glyphs::ok(), {127, 256, 75, 25});
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
+    ui::caption(OKButton, QStringLiteral("OK"));
     errors::connectHandler(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+    LicenceButton = new QPushButton(this);
+    LicenceButton->setObjectName(QStringLiteral("LicenceButton"));
+    LicenceButton->setGeometry(238, 256, 75, 25);
+    LicenceButton->setFont(OKButton->font());
+    LicenceButton->setAutoDefault(false);
+    ui::caption(LicenceButton, QStringLiteral("Licenca"));
+    errors::connectHandler(LicenceButton, &QPushButton::clicked, this,
+                           &TAboutBox::LicenceButtonClick);
 }
 
 QPixmap TAboutBox::picture()
@@ -129,6 +198,31 @@ QPixmap TAboutBox::picture()
     p.drawPoint(7, 3);
     p.end();
     return pixmap;
+}
+
+void TAboutBox::LicenceButtonClick()
+{
+    if (!m_licence) {
+        // Not modal either: the licence may stay open beside the program.
+        m_licence = new QDialog(this);
+        m_licence->setObjectName(QStringLiteral("LicenceWindow"));
+        ui::windowTitle(m_licence, QStringLiteral("Licenca"));
+        auto *text = new QPlainTextEdit(licenceText(), m_licence);
+        text->setObjectName(QStringLiteral("licenceText"));
+        text->setReadOnly(true);
+        text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        ui::accessibleName(text, QStringLiteral("Tekst licence"));
+        auto *close = new QPushButton(m_licence);
+        ui::caption(close, QStringLiteral("Zatvori"));
+        connect(close, &QPushButton::clicked, m_licence, &QDialog::hide);
+        auto *layout = new QVBoxLayout(m_licence);
+        layout->addWidget(text);
+        layout->addWidget(close, 0, Qt::AlignRight);
+        m_licence->resize(620, 520);
+    }
+    m_licence->show();
+    m_licence->raise();
+    m_licence->activateWindow();
 }
 
 void TAboutBox::OKButtonClick()

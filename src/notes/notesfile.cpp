@@ -3,6 +3,7 @@
 
 #include "common/contentfile.h"
 #include "common/errors.h"
+#include "common/messages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -56,7 +57,7 @@ void write(const QString &name, const QByteArray &bytes, InPlace inPlace)
     QSaveFile file(savePath(name));
     file.setDirectWriteFallback(inPlace == InPlace::Allowed);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw AppError(QStringLiteral("Cannot create file %1").arg(name));
+        throw AppError(messages::cannotCreate(name));
 }
 
 QByteArray encodeForSaving(const QString &text)
@@ -73,7 +74,7 @@ void save(const QByteArray &bytes, bool keepOld)
     // The backup is made before writing: writing in place would truncate the old file first.
     const bool movedAside = keepOld && QFileInfo(FileName).exists();
     if (movedAside && !replaceByRename(FileName, BackupName))
-        throw AppError(QStringLiteral("Cannot create file %1").arg(BackupName));
+        throw AppError(messages::cannotCreate(BackupName));
     try {
         write(FileName, bytes, InPlace::Allowed);
     } catch (const AppError &) {

@@ -3,6 +3,7 @@
 
 #include "common/contentfile.h"
 #include "common/errors.h"
+#include "common/messages.h"
 #include "notes/notesfile.h"
 
 #include <QFile>
@@ -71,7 +72,7 @@ void NotesRecovery::written(bool ok)
     if (m_failureReported)
         return;
     m_failureReported = true;
-    errors::report(QStringLiteral("Cannot create file %1").arg(notes::RecoveryName));
+    errors::report(messages::cannotCreate(notes::RecoveryName));
 }
 
 void NotesRecovery::writeNow()
@@ -87,7 +88,7 @@ void NotesRecovery::writeNow()
     else
         ok = writeRecovery(text);
     if (!ok)
-        throw AppError(QStringLiteral("Cannot create file %1").arg(notes::RecoveryName));
+        throw AppError(messages::cannotCreate(notes::RecoveryName));
 }
 
 void NotesRecovery::discard()

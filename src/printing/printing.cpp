@@ -2,6 +2,8 @@
 #include "printing/printing.h"
 
 #include "common/errors.h"
+#include "common/interfacelanguage.h"
+#include "common/messages.h"
 #include "printing/printqueue.h"
 #include "printing/textdevice.h"
 
@@ -73,7 +75,7 @@ public:
     {
         m_pageDone(++m_pagesDone);
         if (!m_job.printer().newPage())
-            throw AppError(QStringLiteral("Printer is not currently printing"));
+            throw AppError(messages::printerNotPrinting());
     }
 
 private:
@@ -170,18 +172,17 @@ QString printerProblem(const QString &outputFile, const QString &printerName,
     if (!outputFile.isEmpty())
         return {}; // a file: opening it tells whether it can be written
     if (printerName.isEmpty())
-        return hasDefault ? QString()
-                          : QStringLiteral("There is no default printer currently selected");
+        return hasDefault ? QString() : messages::noDefaultPrinter();
     // Qt quietly prints to the default queue when the named printer does not exist.
     if (!installed.contains(printerName))
-        return QStringLiteral("Printer selected is not valid");
+        return messages::printerNotValid();
     return {};
 }
 
 PrintJob::PrintJob(QPrinter &printer) : m_printer(printer)
 {
     if (jobRunning)
-        throw AppError(QStringLiteral("Printing in progress"));
+        throw AppError(messages::printingInProgress());
     checkPrinter(printer);
     if (toQueue()) {
         // Told now, the learner does not wait for a printout that the queue will refuse.
@@ -192,8 +193,8 @@ PrintJob::PrintJob(QPrinter &printer) : m_printer(printer)
     printer.setDocName(QString());
     if (!m_painter.begin(&printer)) {
         if (!printer.outputFileName().isEmpty())
-            throw AppError(QStringLiteral("Cannot create file %1").arg(printer.outputFileName()));
-        throw AppError(QStringLiteral("Printer selected is not valid"));
+            throw AppError(messages::cannotCreate(printer.outputFileName()));
+        throw AppError(messages::printerNotValid());
     }
     m_open = true;
     jobRunning = true;
@@ -279,13 +280,13 @@ bool PrintJob::inProgress()
 ProgressDialog::ProgressDialog(QWidget *owner, qsizetype linesTotal,
                                std::chrono::milliseconds showAfter)
     : m_dialog(std::make_unique<QProgressDialog>(
-          QStringLiteral("Odštampano stranica: 0"), QStringLiteral("Otkaži"), 0,
+          ui::text(QStringLiteral("Odštampano stranica: %1")).arg(0), messages::cancelAnswer(), 0,
           int(qMin<qsizetype>(linesTotal, INT_MAX)), owner ? owner : QApplication::activeWindow()))
 {
-    m_dialog->setWindowTitle(QStringLiteral("Štampanje"));
-    m_dialog->setAccessibleName(QStringLiteral("Štampanje"));
+    m_dialog->setWindowTitle(ui::text(QStringLiteral("Štampanje")));
+    m_dialog->setAccessibleName(ui::text(QStringLiteral("Štampanje")));
     if (auto *bar = m_dialog->findChild<QProgressBar *>())
-        bar->setAccessibleName(QStringLiteral("Odštampani redovi"));
+        bar->setAccessibleName(ui::text(QStringLiteral("Odštampani redovi")));
     // Nothing else may start while a job runs, in any window.
     m_dialog->setWindowModality(Qt::ApplicationModal);
     m_dialog->setMinimumDuration(int(showAfter.count()));
@@ -298,7 +299,7 @@ ProgressDialog::~ProgressDialog() = default;
 
 void ProgressDialog::pageDone(int pages, qsizetype linesDone, qsizetype)
 {
-    m_dialog->setLabelText(QStringLiteral("Odštampano stranica: %1").arg(pages));
+    m_dialog->setLabelText(ui::text(QStringLiteral("Odštampano stranica: %1")).arg(pages));
     if (linesDone > 0) // the minimum would start the clock again
         m_dialog->setValue(int(qMin<qsizetype>(linesDone, m_dialog->maximum())));
     // Until the dialog shows, the learner's input waits, so that no command starts midway.

@@ -3,6 +3,7 @@
 // last answer is kept per thread, so it tells what became of the job Qt just handed over.
 // libcups is loaded when printing first asks, as Qt loads its print plugin, so start-up never
 // pays for it and its dependencies.
+#include "common/messages.h"
 #include "printing/printqueue.h"
 
 #include <QLibrary>
@@ -65,9 +66,9 @@ QByteArray queueName(const QString &printer)
 QString messageFor(ipp_status_t status)
 {
     if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
-        return QStringLiteral("Printer selected is not accepting jobs");
+        return messages::printerNotAccepting();
     if (status == IPP_STATUS_ERROR_NOT_FOUND)
-        return QStringLiteral("Printer selected is not valid");
+        return messages::printerNotValid();
     const QString text = QString::fromLocal8Bit(cups()->lastErrorString());
     return text.isEmpty() ? QString::fromLatin1(cups()->errorString(status)) : text;
 }

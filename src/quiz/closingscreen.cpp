@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/closingscreen.h"
 
+#include "quiz/yutext.h"
+
 #include "common/catalog.h"
 
 #include <algorithm>
@@ -42,8 +44,11 @@ struct Topic
 QByteArray topicPath(const char *objectName)
 {
     QByteArray path;
-    for (const catalog::Entry *e = findEntry(objectName); e; e = findEntry(e->parent))
-        path = path.isEmpty() ? QByteArray(e->caption) : e->caption + QByteArray(" > ") + path;
+    for (const catalog::Entry *e = findEntry(objectName); e; e = findEntry(e->parent)) {
+        // Captions are UTF-8; the screen is drawn from YU letter codes.
+        const QByteArray caption = yu::encode(QString::fromUtf8(e->caption));
+        path = path.isEmpty() ? caption : caption + QByteArray(" > ") + path;
+    }
     return path;
 }
 

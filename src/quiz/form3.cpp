@@ -2,6 +2,8 @@
 #include "quiz/form3.h"
 
 #include "common/errors.h"
+#include "common/interfacelanguage.h"
+#include "common/messages.h"
 #include "common/placement.h"
 #include "quiz/autolabel.h"
 #include "quiz/clock.h"
@@ -28,7 +30,7 @@ int readInteger(const QLabel *label)
     bool ok = false;
     const int value = label->text().toInt(&ok);
     if (!ok)
-        throw AppError(QStringLiteral("'%1' is not a valid integer value").arg(label->text()));
+        throw AppError(messages::notAnInteger(label->text()));
     return value;
 }
 
@@ -42,7 +44,7 @@ void writeInteger(AutoLabel *label, int value)
 TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Prijemni ispit JUL 1990"));
+    ui::windowTitle(this, QStringLiteral("Prijemni ispit JUL 1990"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     buildControls();

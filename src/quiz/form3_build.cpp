@@ -5,6 +5,7 @@
 #include "common/autosize.h"
 #include "common/errors.h"
 #include "common/glyphs.h"
+#include "common/interfacelanguage.h"
 #include "quiz/autolabel.h"
 #include "quiz/gauge.h"
 #include "quiz/questionbank.h"
@@ -37,6 +38,7 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, c
 {
     QPushButton *b = glyphs::makeButton(parent, caption, glyph, geometry);
     b->setObjectName(QLatin1String(name));
+    ui::caption(b, caption);
     b->setFont(serif(13, true));
     // A focused button answers Enter itself; Enter elsewhere is routed by the window.
     b->setAutoDefault(true);
@@ -75,7 +77,7 @@ void TForm3::buildControls()
     Edit1->setFont(serif(13));
     m_validator = new YuValidator(Edit1);
     Edit1->setValidator(m_validator);
-    Edit1->setAccessibleName(QStringLiteral("Odgovor"));
+    ui::accessibleName(Edit1, QStringLiteral("Odgovor"));
 
     const auto bank = questionbank::screens();
     Btn1 = button(m_client, bank[0].buttonName, QString::fromLatin1(bank[0].buttonCaption),
@@ -84,13 +86,15 @@ void TForm3::buildControls()
         button(m_client, "BitBtn2", QStringLiteral("Izlaz"), glyphs::ok(), {368, 160, 105, 25});
     BitBtn3 = button(m_client, "BitBtn3", QStringLiteral("Status"), glyphs::cancel(),
                      {248, 160, 119, 25});
-    BitBtn3->setAccessibleDescription(QStringLiteral("Sakriva status"));
     // The Cyrillic face of the old program drew the Latin caption as these letters.
     BitBtn1 =
         button(m_client, "BitBtn1", QStringLiteral("Статус"), glyphs::ok(), {248, 160, 119, 25});
-    BitBtn1->setAccessibleName(QStringLiteral("Status"));
-    BitBtn1->setAccessibleDescription(QStringLiteral("Prikazuje status"));
     BitBtn1->hide();
+    ui::follow(BitBtn3, [this] {
+        BitBtn3->setAccessibleDescription(ui::text(QStringLiteral("Sakriva status")));
+        BitBtn1->setAccessibleName(ui::text(QStringLiteral("Status")));
+        BitBtn1->setAccessibleDescription(ui::text(QStringLiteral("Prikazuje status")));
+    });
 
     Label4 = new AutoLabel(m_client, QStringLiteral("Label4"), serif(21, true), QString(),
                            {288, 184}, 23);
@@ -129,7 +133,8 @@ void TForm3::buildControls()
 
 void TForm3::buildStatusPanel()
 {
-    GroupBox1 = new QGroupBox(QStringLiteral("STATUS"), m_client);
+    GroupBox1 = new QGroupBox(m_client);
+    ui::caption(GroupBox1, QStringLiteral("STATUS"));
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(0, 288, 473, 137);
     GroupBox1->setFont(serif(24, true));
@@ -156,6 +161,14 @@ void TForm3::buildStatusPanel()
     Label15 = label("Label15", times, QStringLiteral("min"), {297, 68}, right);
     Label9 = label("Label9", yu, QStringLiteral("0"), {353, 68}, right);
     Label10 = label("Label10", times, QStringLiteral("s"), {384, 68});
+    // The units follow the interface's script: h, min, s or ч, мин, с.
+    ui::follow(GroupBox1, [this] {
+        // Serbian writes the hour as ч (čas), not as the Latin letter's Cyrillic twin.
+        Label14->setCaption(ui::script() == ui::Script::Cyrillic ? QStringLiteral("ч")
+                                                                 : QStringLiteral("h"));
+        Label15->setCaption(ui::text(QStringLiteral("min")));
+        Label10->setCaption(ui::text(QStringLiteral("s")));
+    });
     Label6 = label("Label6", yu, QString(), {16, 97});
     drawYu(Label6, "Ura|eno : ");
 

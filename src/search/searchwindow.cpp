@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/searchwindow.h"
 
+#include "common/interfacelanguage.h"
+#include "common/placement.h"
 #include "common/plural.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -104,29 +107,36 @@ SearchWindow::SearchWindow(QWidget *mainWindow, std::vector<SearchTopic> topics)
     : QDialog(mainWindow), m_mainWindow(mainWindow), m_index(std::move(topics))
 {
     setObjectName(QStringLiteral("SearchWindow"));
-    setWindowTitle(QStringLiteral("Pretraga"));
+    ui::windowTitle(this, QStringLiteral("Pretraga"));
     setModal(false);
     setSizeGripEnabled(true);
 
-    auto *prompt = new QLabel(QStringLiteral("&Traži:"), this);
+    auto *prompt = new QLabel(this);
+    ui::caption(prompt, QStringLiteral("&Traži:"));
     queryField = new QLineEdit(this);
     queryField->setObjectName(QStringLiteral("queryField"));
-    queryField->setAccessibleName(QStringLiteral("Traženi tekst"));
-    queryField->setAccessibleDescription(
-        QStringLiteral("Reči iz gradiva, latinicom ili ćirilicom, sa kvačicama ili bez njih"));
-    queryField->setPlaceholderText(QStringLiteral("reči iz gradiva, latinicom ili ćirilicom"));
     queryField->setClearButtonEnabled(true);
-    // Qt's clear button has a picture and no text: give it a name to say.
-    for (QToolButton *button : queryField->findChildren<QToolButton *>())
-        button->setAccessibleName(QStringLiteral("Obriši traženi tekst"));
+    ui::follow(queryField, [this] {
+        queryField->setAccessibleName(ui::text(QStringLiteral("Traženi tekst")));
+        queryField->setAccessibleDescription(ui::text(
+            QStringLiteral("Reči iz gradiva, latinicom ili ćirilicom, sa kvačicama ili bez njih")));
+        queryField->setPlaceholderText(
+            ui::text(QStringLiteral("reči iz gradiva, latinicom ili ćirilicom")));
+        // Qt's clear button has a picture and no text: give it a name to say.
+        for (QToolButton *button : queryField->findChildren<QToolButton *>())
+            button->setAccessibleName(ui::text(QStringLiteral("Obriši traženi tekst")));
+    });
     prompt->setBuddy(queryField);
 
     resultList = new QTreeWidget(this);
     resultList->setObjectName(QStringLiteral("resultList"));
-    resultList->setAccessibleName(QStringLiteral("Teme koje sadrže tražene reči"));
     resultList->setColumnCount(3);
-    resultList->setHeaderLabels(
-        {QStringLiteral("Tema"), QStringLiteral("Pogodaka"), QStringLiteral("Odlomak")});
+    ui::follow(resultList, [this] {
+        resultList->setAccessibleName(ui::text(QStringLiteral("Teme koje sadrže tražene reči")));
+        resultList->setHeaderLabels({ui::text(QStringLiteral("Tema")),
+                                     ui::text(QStringLiteral("Pogodaka")),
+                                     ui::text(QStringLiteral("Odlomak"))});
+    });
     resultList->setRootIsDecorated(false);
     resultList->setUniformRowHeights(true);
     resultList->setAlternatingRowColors(true);
@@ -142,18 +152,20 @@ SearchWindow::SearchWindow(QWidget *mainWindow, std::vector<SearchTopic> topics)
 
     statusLine = new QLabel(this);
     statusLine->setObjectName(QStringLiteral("statusLine"));
-    statusLine->setAccessibleName(QStringLiteral("Stanje pretrage"));
+    ui::accessibleName(statusLine, QStringLiteral("Stanje pretrage"));
     statusLine->setTextFormat(Qt::PlainText);
     statusLine->setWordWrap(true);
 
-    showButton = new QPushButton(QStringLiteral("&Prikaži"), this);
+    showButton = new QPushButton(this);
     showButton->setObjectName(QStringLiteral("showButton"));
-    showButton->setAccessibleName(QStringLiteral("Prikaži temu"));
+    ui::caption(showButton, QStringLiteral("&Prikaži"));
+    ui::accessibleName(showButton, QStringLiteral("Prikaži temu"));
     showButton->setDefault(true);
     showButton->setEnabled(false);
-    closeButton = new QPushButton(QStringLiteral("&Zatvori"), this);
+    closeButton = new QPushButton(this);
     closeButton->setObjectName(QStringLiteral("closeButton"));
-    closeButton->setAccessibleName(QStringLiteral("Zatvori pretragu"));
+    ui::caption(closeButton, QStringLiteral("&Zatvori"));
+    ui::accessibleName(closeButton, QStringLiteral("Zatvori pretragu"));
 
     auto *queryRow = new QHBoxLayout;
     queryRow->addWidget(prompt);
@@ -194,13 +206,49 @@ void SearchWindow::present()
 {
     if (!m_placed) {
         m_placed = true;
-        placeBesideMainWindow();
+        QList<QRect> areas;
+        for (const QScreen *screen : QGuiApplication::screens())
+            areas << screen->availableGeometry();
+        const QRect fitted = fitOnScreens(m_remembered, areas);
+        if (!fitted.isEmpty()) {
+            resize(fitted.size() - (frameGeometry().size() - size()));
+            move(fitted.topLeft());
+        } else {
+            placeBesideMainWindow();
+        }
     }
     show();
+    keepOnScreen();
     raise();
     activateWindow();
     queryField->setFocus(Qt::ShortcutFocusReason);
     queryField->selectAll();
+}
+
+void SearchWindow::placeAnew()
+{
+    m_placed = false;
+    m_remembered = QRect();
+    if (isVisible()) {
+        m_placed = true;
+        placeBesideMainWindow();
+        keepOnScreen();
+    }
+}
+
+void SearchWindow::keepOnScreen()
+{
+    // Once shown, the frame the window manager gave it is known: none of it may lie off the
+    // screen, whatever the guess of its size was.
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QRect frame = frameGeometry();
+    const QRect fitted = fitOnScreens(frame, {screen->availableGeometry()});
+    if (fitted.isEmpty() || fitted == frame)
+        return;
+    resize(fitted.size() - (frame.size() - size()));
+    move(fitted.topLeft());
 }
 
 void SearchWindow::showSelected()
@@ -216,8 +264,8 @@ void SearchWindow::setScript(transliteration::Script script)
     if (script == m_script)
         return;
     m_script = script;
-    if (!query().isEmpty())
-        runQuery();
+    // The contexts, the topics' paths and the status line, all in the new script.
+    runQuery();
 }
 
 void SearchWindow::runQuery()
@@ -228,10 +276,10 @@ void SearchWindow::runQuery()
     int hits = 0;
     for (const SearchResult &r : results) {
         auto *item = new QTreeWidgetItem;
-        item->setText(TopicColumn, r.paths.value(0));
+        item->setText(TopicColumn, ui::text(r.paths.value(0), m_script));
         item->setData(TopicColumn, FileRole, r.file);
         if (r.paths.size() > 1)
-            item->setToolTip(TopicColumn, r.paths.join(u'\n'));
+            item->setToolTip(TopicColumn, ui::text(r.paths.join(u'\n'), m_script));
         item->setText(HitsColumn, QString::number(r.hits));
         item->setTextAlignment(HitsColumn, Qt::AlignRight | Qt::AlignVCenter);
         QString context = r.context;
@@ -257,20 +305,21 @@ QString SearchWindow::statusText(qsizetype topics, int hits) const
 {
     QString text;
     if (searchfold::queryWords(query()).isEmpty())
-        text = QStringLiteral("Upišite reči koje tražite.");
+        text = ui::text(QStringLiteral("Upišite reči koje tražite."));
     else if (topics == 0)
-        text = QStringLiteral("Nijedna tema ne sadrži sve tražene reči.");
+        text = ui::text(QStringLiteral("Nijedna tema ne sadrži sve tražene reči."));
     else
-        text = plural::counted(topics, "tema", "teme", "tema") + QStringLiteral(", ") +
-               plural::counted(hits, "pogodak", "pogotka", "pogodaka") + QStringLiteral(".");
+        text = ui::text(plural::counted(topics, "tema", "teme", "tema") + QStringLiteral(", ") +
+                        plural::counted(hits, "pogodak", "pogotka", "pogodaka") +
+                        QStringLiteral("."));
     const QStringList &missing = m_index.unreadable();
     if (!missing.isEmpty()) {
         // Named here once, instead of an error box for every file on every search.
         const qsizetype shown = std::min<qsizetype>(missing.size(), 4);
         QString names = missing.first(shown).join(QStringLiteral(", "));
         if (missing.size() > shown)
-            names += QStringLiteral(" i još %1").arg(missing.size() - shown);
-        text += QStringLiteral(" Nije pročitano: ") + names + QStringLiteral(".");
+            names += ui::text(QStringLiteral(" i još %1")).arg(missing.size() - shown);
+        text += ui::text(QStringLiteral(" Nije pročitano: ")) + names + QStringLiteral(".");
         statusLine->setToolTip(missing.join(u'\n'));
     }
     return text;

@@ -33,8 +33,14 @@ public:
     explicit SearchWindow(QWidget *mainWindow, std::vector<SearchTopic> topics = catalogTopics());
 
     QString query() const;
-    // Brings the window up with the query field focused and its text selected.
+    // Brings the window up with the query field focused and its text selected, wholly on the
+    // screen: the first time at the remembered place, or beside the main window.
     void present();
+    // Where the window was last run (its frame), tried the first time it is shown.
+    void setRememberedPlace(const QRect &frame) { m_remembered = frame; }
+    // Whether it has been placed; the next showing places it beside the main window again.
+    bool wasPlaced() const { return m_placed; }
+    void placeAnew();
     // Asks for the selected topic to be shown; nothing when no row is selected.
     void showSelected();
 
@@ -58,11 +64,13 @@ protected:
 private:
     void runQuery();
     void placeBesideMainWindow();
+    void keepOnScreen();
     QString statusText(qsizetype topics, int hits) const;
 
     QWidget *m_mainWindow;
     SearchIndex m_index;
     transliteration::Script m_script = transliteration::Script::Latin;
     bool m_placed = false;
+    QRect m_remembered;
     bool m_hiddenWithMainWindow = false;
 };

@@ -60,7 +60,7 @@ void withDialog(QAction *command, const std::function<void(QFontDialog &)> &act)
 QComboBox *colorBox(QFontDialog &dialog)
 {
     for (QComboBox *box : dialog.findChildren<QComboBox *>())
-        if (box->accessibleName() == QLatin1String("Color"))
+        if (box->accessibleName() == QLatin1String("Boja"))
             return box;
     return nullptr;
 }
@@ -160,15 +160,15 @@ private slots:
             QComboBox *colors = colorBox(dialog);
             QVERIFY(colors);
             QCOMPARE(colors->currentData().value<QColor>(), QColor(0, 255, 0));
-            QCOMPARE(colors->currentText(), QStringLiteral("Lime"));
+            QCOMPARE(colors->currentText(), QStringLiteral("Svetlozelena"));
             // The sample previews the panel: lime on black, and follows the colour chosen.
             auto *sample = dialog.findChild<QLineEdit *>("qt_fontDialog_sampleEdit");
             QVERIFY(sample);
             QCOMPARE(sample->palette().color(QPalette::Text), QColor(0, 255, 0));
             QCOMPARE(sample->palette().color(QPalette::Base), QColor(Qt::black));
-            colors->setCurrentIndex(colors->findText(QStringLiteral("Aqua")));
+            colors->setCurrentIndex(colors->findText(QStringLiteral("Tirkizna")));
             QCOMPARE(sample->palette().color(QPalette::Text), QColor(0, 255, 255));
-            colors->setCurrentIndex(colors->findText(QStringLiteral("Lime")));
+            colors->setCurrentIndex(colors->findText(QStringLiteral("Svetlozelena")));
             dialog.accept();
         });
         QCOMPARE(p->font(), before);
@@ -185,7 +185,7 @@ private slots:
         withDialog(action(&window, "Slova1"), [&](QFontDialog &dialog) {
             QComboBox *colors = colorBox(dialog);
             QVERIFY(colors);
-            colors->setCurrentIndex(colors->findText(QStringLiteral("Yellow")));
+            colors->setCurrentIndex(colors->findText(QStringLiteral("Žuta")));
             dialog.accept();
         });
         QCOMPARE(window.Memo1->font(), before);
@@ -217,7 +217,7 @@ private slots:
         withDialog(action(&window, "Slova1"), [&](QFontDialog &dialog) {
             QComboBox *colors = colorBox(dialog);
             QVERIFY(colors);
-            colors->setCurrentIndex(colors->findText(QStringLiteral("Black")));
+            colors->setCurrentIndex(colors->findText(QStringLiteral("Crna")));
             dialog.reject();
         });
         QCOMPARE(window.Memo1->font(), before);

@@ -51,7 +51,7 @@ private slots:
         WorkDir dir;
         ErrorRecorder recorder;
         WindowSet windows;
-        QCOMPARE(recorder.messages, QStringList{"Cannot open file Start.nuv."});
+        QCOMPARE(recorder.messages, QStringList{"Datoteka Start.nuv ne može da se otvori."});
         QCOMPARE(memoText(*windows.formStart()), QStringLiteral("Memo1"));
         // The other two are built when first opened, and then hidden until shown.
         QVERIFY(!windows.hasAboutBox());
@@ -176,7 +176,7 @@ private slots:
         QVERIFY2(leaf, qPrintable(item));
         leaf->trigger();
         QCOMPARE(memoText(window), "text of " + file);
-        QCOMPARE(recorder.messages, QStringList{"Cannot open file Start.nuv."});
+        QCOMPARE(recorder.messages, QStringList{"Datoteka Start.nuv ne može da se otvori."});
     }
 
     void catalogShape()
@@ -193,14 +193,14 @@ private slots:
         QStringList captions;
         for (QAction *a : gradivo->actions())
             captions << a->text();
-        QCOMPARE(captions, QStringList({"Gramatika", "Knjizevnost", "Pisci", "Lektira"}));
+        QCOMPARE(captions, QStringList({"Gramatika", "Književnost", "Pisci", "Lektira"}));
         auto *knjizevnost = window.findChild<QMenu *>("Knjizevnost1");
         captions.clear();
         for (QAction *a : knjizevnost->actions())
             captions << a->text();
         QCOMPARE(captions,
-                 QStringList({"Stilske Figure", "Narodna knjizevnost", "Umetnicka knjizevnost",
-                              "Knjzevni stilovi", "Brastel", "Ordanel", "Kelmiro",
+                 QStringList({"Stilske figure", "Narodna književnost", "Umetnička književnost",
+                              "Književni stilovi", "Brastel", "Ordanel", "Kelmiro",
                               QString::fromUtf8("Književni rodovi i vrste"), "Stih, strofa i rima",
                               "Drama"}));
         int leaves = 0;
@@ -212,9 +212,17 @@ private slots:
         for (QAction *a : window.findChild<QMenu *>("Pomoc1")->actions())
             help << a->objectName() + QLatin1Char(' ') + a->text();
         QCOMPARE(help, QStringList{"Uputstvo1 Uputstvo"});
-        // Only the search has keys of its own: Ctrl+F, and F3 and Shift+F3 for its hits.
+        // Keys: the search (Ctrl+F, and F3 and Shift+F3 for its hits), saving the notes, zoom,
+        // going back and forward, and help.
         const QHash<QString, QKeySequence> keys{
             {"Pretraga1", QKeySequence(Qt::CTRL | Qt::Key_F)},
+            {"SacuvajBeleske1", QKeySequence(QKeySequence::Save)},
+            {"Nazad1", QKeySequence(Qt::ALT | Qt::Key_Left)},
+            {"Napred1", QKeySequence(Qt::ALT | Qt::Key_Right)},
+            {"Vecaslova1", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+            {"Manjaslova1", QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+            {"Izabranavelicina1", QKeySequence(Qt::CTRL | Qt::Key_0)},
+            {"Uputstvo1", QKeySequence(QKeySequence::HelpContents)},
             {"nextHitAction", QKeySequence(Qt::Key_F3)},
             {"previousHitAction", QKeySequence(Qt::SHIFT | Qt::Key_F3)}};
         for (QAction *a : window.findChildren<QAction *>())
@@ -255,7 +263,7 @@ private slots:
             QVERIFY(recorder.messages.isEmpty());
         } else {
             QCOMPARE(memoText(window), before);
-            QCOMPARE(recorder.messages, QStringList{"Cannot open file Start.nuv."});
+            QCOMPARE(recorder.messages, QStringList{"Datoteka Start.nuv ne može da se otvori."});
         }
     }
 
@@ -266,7 +274,7 @@ private slots:
         ErrorRecorder recorder;
         TFormStart window;
         action(&window, "Govornejedinice1")->trigger();
-        QCOMPARE(recorder.messages, QStringList{"Cannot open file Gjed.nuv."});
+        QCOMPARE(recorder.messages, QStringList{"Datoteka Gjed.nuv ne može da se otvori."});
         QCOMPARE(memoText(window), QStringLiteral("start"));
     }
 
@@ -282,7 +290,7 @@ private slots:
         ErrorRecorder recorder;
         TFormStart window;
         action(&window, "Govornejedinice1")->trigger();
-        QCOMPARE(recorder.messages, QStringList{"Text exceeds memo capacity."});
+        QCOMPARE(recorder.messages, QStringList{"Tekst je veći od kapaciteta panela."});
         QCOMPARE(memoText(window), QStringLiteral("start"));
     }
 
@@ -332,11 +340,11 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("geometry");
         QTest::newRow("Help") << "BitBtn4"
-                              << "Help" << QRect(0, 208, 57, 31);
+                              << "Pomoć" << QRect(0, 208, 57, 31);
         QTest::newRow("Info") << "BitBtn5"
                               << "Info" << QRect(64, 208, 57, 31);
         QTest::newRow("Beleske") << "BitBtn1"
-                                 << "Beleske" << QRect(312, 208, 63, 31);
+                                 << "Beleške" << QRect(312, 208, 63, 31);
         QTest::newRow("Izlaz") << "BitBtnIzlaz"
                                << "Izlaz" << QRect(384, 208, 60, 31);
     }
@@ -349,7 +357,9 @@ private slots:
         WorkDir dir;
         ErrorRecorder recorder;
         TFormStart window;
-        QCOMPARE(window.windowTitle(), QStringLiteral("Varelok"));
+        // The title bar reads "Varelok", with a mark while the notes hold unsaved edits.
+        QCOMPARE(window.windowTitle(), QStringLiteral("Varelok[*]"));
+        QVERIFY(!window.isWindowModified());
         QCOMPARE(window.Label1->text(), QStringLiteral("Varelok"));
         QCOMPARE(window.Label1->geometry(), QRect(184, 0, 92, 22));
         QCOMPARE(window.Label1->font().family(), QStringLiteral("Times New Roman"));

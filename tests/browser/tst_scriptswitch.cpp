@@ -4,6 +4,7 @@
 #include "browser/scriptswitch.h"
 #include "browser/textpanel.h"
 #include "common/contentfile.h"
+#include "common/interfacelanguage.h"
 #include "common/transliteration.h"
 #include "isolation.h"
 
@@ -46,7 +47,11 @@ private slots:
         m_isolation.dir().write(QStringLiteral("Start.nuv"), StartText);
         m_isolation.dir().write(QStringLiteral("Gjed.nuv"), TopicText);
     }
-    void cleanup() { m_isolation.end(); }
+    void cleanup()
+    {
+        ui::setScript(ui::Script::Latin); // the interface's script outlives the window
+        m_isolation.end();
+    }
 
     // A checkable entry of its own under Po&desavanja, unchecked at start; captions stay.
     void menuEntry()
@@ -62,11 +67,17 @@ private slots:
         QVERIFY(settings->actions().contains(entry));
         QCOMPARE(window.Memo1->text(), fileText(StartText));
 
+        // Cyrillic is the whole interface; unchecked, exactly the Latin again.
         entry->trigger();
-        QCOMPARE(settings->title(), QStringLiteral("Po&desavanja"));
+        QCOMPARE(entry->text(), QStringLiteral("Ћирилица"));
+        QCOMPARE(settings->title(), QStringLiteral("По&дешавања"));
         QCOMPARE(action(&window, QStringLiteral("Stampaj2"))->text(),
-                 QStringLiteral("Stampaj gradivo"));
-        QCOMPARE(window.BitBtnIzlaz->text(), QStringLiteral("Izlaz"));
+                 QStringLiteral("Штампај градиво"));
+        QCOMPARE(window.BitBtnIzlaz->text(), QStringLiteral("Излаз"));
+        entry->trigger();
+        QCOMPARE(settings->title(), QStringLiteral("Po&dešavanja"));
+        QCOMPARE(action(&window, QStringLiteral("Stampaj2"))->text(),
+                 QStringLiteral("Štampaj gradivo"));
     }
 
     // Checked: the current text and every later topic in Cyrillic. Unchecked: the file's own
@@ -106,7 +117,7 @@ private slots:
         const QString shown = window.Memo1->text();
         action(&window, QStringLiteral("Glasovniorgani1"))->trigger(); // Gorg.nuv, missing
         QCOMPARE(m_isolation.errors().messages,
-                 QStringList{QStringLiteral("Cannot open file Gorg.nuv.")});
+                 QStringList{QStringLiteral("Датотека Gorg.nuv не може да се отвори.")});
         m_isolation.errors().messages.clear();
         QCOMPARE(window.Memo1->text(), shown);
         cyrillicEntry(window)->trigger();

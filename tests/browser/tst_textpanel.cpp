@@ -175,7 +175,7 @@ private slots:
         window.BitBtn1Click();
         QCOMPARE(window.Memo2->wordWrapMode(), QTextOption::WordWrap);
         window.Sacuvaj1Click();
-        QCOMPARE(recorder.messages, QStringList{"Cannot open file Start.nuv."});
+        QCOMPARE(recorder.messages, QStringList{"Datoteka Start.nuv ne može da se otvori."});
         QCOMPARE(dir.read("Beleske.nuv"), notes);
     }
 
@@ -215,7 +215,7 @@ private slots:
             errors::guard([&] { window.Memo2->loadFromFile(name); });
             QCOMPARE(window.Memo2->text(), QStringLiteral("Memo2"));
         }
-        QCOMPARE(recorder.messages, QStringList{"Cannot open file " + name + "."});
+        QCOMPARE(recorder.messages, QStringList{"Datoteka " + name + " ne može da se otvori."});
 #else
         QSKIP("FIFOs and device links are made here with POSIX calls");
 #endif

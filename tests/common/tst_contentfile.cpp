@@ -194,7 +194,7 @@ private slots:
             content::load(name);
             QFAIL("no error raised");
         } catch (const AppError &e) {
-            QCOMPARE(e.message(), "Cannot open file " + name);
+            QCOMPARE(e.message(), "Datoteka " + name + " ne može da se otvori.");
         }
     }
 
@@ -237,7 +237,7 @@ private slots:
         const QString error = loadError(name);
         if (socketFd >= 0)
             ::close(socketFd);
-        QCOMPARE(error, "Cannot open file " + name);
+        QCOMPARE(error, "Datoteka " + name + " ne može da se otvori.");
 #else
         QSKIP("FIFOs, sockets and device links are made here with POSIX calls");
 #endif
@@ -277,7 +277,7 @@ private slots:
             QCOMPARE(text.size(), size);
         } catch (const AppError &e) {
             QVERIFY2(!fits, qPrintable(e.message()));
-            QCOMPARE(e.message(), QStringLiteral("Text exceeds memo capacity"));
+            QCOMPARE(e.message(), QStringLiteral("Tekst je veći od kapaciteta panela."));
         }
     }
 

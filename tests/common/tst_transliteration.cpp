@@ -65,8 +65,14 @@ private slots:
         row("foreign name and its Serbian forms", "Goethe, Goetheov Faust",
             "Goethe, Goetheov Фауст");
         row("Latin title with x", "„Ex Ponto“", "„Ex Ponto“");
-        row("quoted program caption", "iz menija „Opcije” („Stampaj gradivo”)",
-            "из менија „Opcije” („Stampaj gradivo”)");
+        row("quoted program caption follows the interface",
+            "iz menija „Opcije” („Štampaj gradivo”)", "из менија „Опције” („Штампај градиво”)");
+        row("quoted file name stays", "datoteka „Beleske.nuv”", "датотека „Beleske.nuv”");
+        row("key names stay", "Pretraga (Ctrl+F), pa F3 ili Shift+F3; Enter otvara, Esc zatvara.",
+            "Претрага (Ctrl+F), па F3 или Shift+F3; Enter отвара, Esc затвара.");
+        row("keys joined by plus", "Ctrl++ i Ctrl+- menjaju slova, Alt+Left vraća, F1 je pomoć",
+            "Ctrl++ и Ctrl+- мењају слова, Alt+Left враћа, F1 је помоћ");
+        row("a lone F is a letter", "F je slovo", "Ф је слово");
         row("caption word without quotes", "Opcije i gradivo", "Опције и градиво");
         row("Latin letters spoken of", "U latinici se glasovi lj, nj i dž pišu sa po dva znaka",
             "У латиници се гласови lj, nj и dž пишу са по два знака");

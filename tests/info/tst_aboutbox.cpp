@@ -26,16 +26,16 @@ private slots:
         QTest::newRow("product name") << "ProductName"
                                       << "Varelok" << QPoint(88, 8);
         QTest::newRow("version") << "Version"
-                                 << "Version 1.00a" << QPoint(88, 32);
-        QTest::newRow("comments") << "Comments"
-                                  << "Windows 95/98, Windows NT 4.0/5.0" << QPoint(88, 64);
-        QTest::newRow("support caption, one trailing space")
-            << "Label1"
-            << "Tehnical surport on : " << QPoint(96, 120);
+                                 << "Verzija 1.0.0" << QPoint(88, 32);
+        QTest::newRow("systems the build runs on")
+            << "Comments"
+            << "Za Linux i Windows, sa bibliotekom Qt 6" << QPoint(88, 64);
+        QTest::newRow("support caption") << "Label1"
+                                         << "Tehnička podrška:" << QPoint(96, 120);
         QTest::newRow("support address") << "Label2"
                                          << "" << QPoint(96, 136);
-        QTest::newRow("maker's line") << "Label3"
-                                      << "" << QPoint(80, 160);
+        QTest::newRow("licence notices") << "Label3"
+                                         << "" << QPoint(16, 160);
     }
     // The labels sit inside the bevelled panel, in MS Sans Serif 13 px.
     void contents()
@@ -64,24 +64,24 @@ private slots:
     {
         TAboutBox box;
         QCOMPARE(box.windowTitle(), QStringLiteral("Info"));
-        QCOMPARE(box.size(), QSize(322, 223));
+        QCOMPARE(box.size(), QSize(322, 289));
         QCOMPARE(box.minimumSize(), box.maximumSize());
         QVERIFY(!(box.windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(box.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(!box.isModal());
         QCOMPARE(box.font().family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(box.font().pixelSize(), 11);
-        QCOMPARE(box.Panel1->geometry(), QRect(8, 8, 305, 185));
+        QCOMPARE(box.Panel1->geometry(), QRect(8, 8, 305, 240));
         QCOMPARE(box.Image1->parentWidget(), box.Panel1);
         QCOMPARE(box.Image1->geometry(), QRect(16, 8, 41, 33));
         QCOMPARE(box.Image1->pixmap().size(), QSize(41, 33));
-        QCOMPARE(box.Comments->size(), QSize(96, 48));
+        QCOMPARE(box.Comments->size(), QSize(200, 48));
         QVERIFY(box.Comments->wordWrap());
         // Regression: in a wide substitute face the last line fell outside the 48 px box.
         const QRect needed = box.Comments->fontMetrics().boundingRect(
-            QRect(0, 0, 96, 1000), Qt::TextWordWrap, box.Comments->text());
+            QRect(0, 0, 200, 1000), Qt::TextWordWrap, box.Comments->text());
         QVERIFY2(needed.height() <= 48, qPrintable(QString::number(needed.height())));
-        QCOMPARE(box.OKButton->geometry(), QRect(127, 196, 75, 25));
+        QCOMPARE(box.OKButton->geometry(), QRect(127, 256, 75, 25));
         QCOMPARE(box.OKButton->text(), QStringLiteral("OK"));
         QVERIFY(box.OKButton->isDefault());
     }

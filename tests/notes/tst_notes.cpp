@@ -140,15 +140,15 @@ private slots:
         QCOMPARE(window.Memo2->text(), QStringLiteral("Memo2"));
         QCOMPARE(window.Memo2->geometry(), QRect(0, 240, 449, 153));
         QCOMPARE(window.BitBtn14->geometry(), window.BitBtn1->geometry());
-        QCOMPARE(window.BitBtn14->text(), QStringLiteral("Beleske"));
+        QCOMPARE(window.BitBtn14->text(), QStringLiteral("Beleške"));
         QVERIFY(!window.BitBtn14->icon().isNull());
         QCOMPARE(window.clientArea()->size(), QSize(457, 239));
-        QCOMPARE(window.Memo2->accessibleName(), QStringLiteral("Beleske"));
+        QCOMPARE(window.Memo2->accessibleName(), QStringLiteral("Beleške"));
 
         QStringList entries;
         for (QAction *a : window.PopupMenu1->actions())
             entries << a->objectName() + ":" + (a->isSeparator() ? "-" : a->text());
-        QCOMPARE(entries, QStringList({"Sacuvaj1:Sacuvaj promene", "N2:-", "Stampaj1:Stampaj"}));
+        QCOMPARE(entries, QStringList({"Sacuvaj1:Sačuvaj promene", "N2:-", "Stampaj1:Štampaj"}));
     }
 
     void openAndCloseResizeTheWindow()
@@ -240,8 +240,8 @@ private slots:
         const int ne = int(questions::Answer::No);
         const QStringList none;
         const QStringList replace{ReplaceQuestion};
-        const QStringList tooLarge{"Text exceeds memo capacity."};
-        const QStringList cannotOpen{"Cannot open file Beleske.nuv."};
+        const QStringList tooLarge{"Tekst je veći od kapaciteta panela."};
+        const QStringList cannotOpen{"Datoteka Beleske.nuv ne može da se otvori."};
         QTest::newRow("first use, no file: empty, no error, saving creates it")
             << "missing"
             << "" << none << ne << none << QByteArray(" nove") << QByteArray("<none>");
@@ -401,7 +401,7 @@ private slots:
 #endif
             QCOMPARE(dir.read("Beleske.nuv"), QByteArray("stare beleske"));
         }
-        QCOMPARE(recorder.messages, QStringList{"Cannot create file Beleske.nuv."});
+        QCOMPARE(recorder.messages, QStringList{"Datoteka Beleske.nuv ne može da se napravi."});
         QCOMPARE(w.Memo2->text(), edited);
         QVERIFY(w.Memo2->document()->isModified());
         // No temporary file is left behind.
@@ -467,8 +467,9 @@ private slots:
         QCOMPARE(questions, asked ? 1 : 0);
         QCOMPARE(w.isVisible(), !closes);
         QCOMPARE(dir.read("Beleske.nuv"), fileAfter);
-        QCOMPARE(recorder.messages,
-                 saveFails ? QStringList{"Cannot create file Beleske.nuv."} : QStringList{});
+        QCOMPARE(recorder.messages, saveFails
+                                        ? QStringList{"Datoteka Beleske.nuv ne može da se napravi."}
+                                        : QStringList{});
     }
 
     // An error while asking is reported like any other and keeps the window and the edits.
@@ -591,7 +592,7 @@ private slots:
         const auto restore = qScopeGuard([&] { QFile::setPermissions(dir.path(), folder); });
         PermissionsHold permissions; // the writer thread starts under it, and inherits it
         typeText(f.window->Memo2, "a");
-        const QStringList once{"Cannot create file Beleske.nuv.oporavak."};
+        const QStringList once{"Datoteka Beleske.nuv.oporavak ne može da se napravi."};
         QTRY_COMPARE_WITH_TIMEOUT(recorder.messages, once, 10000);
         typeText(f.window->Memo2, "b");
         QTest::qWait(int(NotesRecovery::Delay.count()) + 1000);

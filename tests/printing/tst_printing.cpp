@@ -194,7 +194,7 @@ private slots:
         action(&window, "Stampaj1")->trigger();
         QCOMPARE(asked, 2);
         QVERIFY(!QFile::exists(dir.filePath("out.pdf")));
-        QCOMPARE(recorder.messages, QStringList{"Cannot open file Start.nuv."});
+        QCOMPARE(recorder.messages, QStringList{"Datoteka Start.nuv ne može da se otvori."});
     }
 
     void eachCommandPrintsItsPanel_data()
@@ -275,7 +275,7 @@ private slots:
         const QString pdf = dir.filePath("out.pdf");
         printToPdf(window, pdf);
         action(&window, "Stampajbeleske1")->trigger();
-        QCOMPARE(recorder.messages, QStringList{"Cannot open file Start.nuv."});
+        QCOMPARE(recorder.messages, QStringList{"Datoteka Start.nuv ne može da se otvori."});
         QCOMPARE(pdfPageCount(pdf), 1);
         QCOMPARE(allLines(pdfPages(pdf)), printed);
     }
@@ -310,7 +310,7 @@ private slots:
         const QString pdf = dir.filePath("out.pdf");
         printToPdf(window, pdf);
         action(&window, "Stampaj1")->trigger();
-        QCOMPARE(recorder.messages, QStringList{"Cannot open file Start.nuv."});
+        QCOMPARE(recorder.messages, QStringList{"Datoteka Start.nuv ne može da se otvori."});
         QCOMPARE(pdfPageCount(pdf), 1);
         QCOMPARE(allLines(pdfPages(pdf)), QStringList());
     }
@@ -440,8 +440,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("hasDefault");
         QTest::addColumn<QString>("problem");
-        const QString invalid = "Printer selected is not valid";
-        const QString noDefault = "There is no default printer currently selected";
+        const QString invalid = "Izabrani štampač nije ispravan.";
+        const QString noDefault = "Nije izabran podrazumevani štampač.";
         QTest::newRow("installed printer") << ""
                                            << "laser" << true << "";
         QTest::newRow("unknown printer name") << ""
@@ -470,11 +470,12 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("message");
-        QTest::newRow("PDF file in a missing folder") << "missing folder"
-                                                      << "Cannot create file %1/nema/out.pdf.";
+        QTest::newRow("PDF file in a missing folder")
+            << "missing folder"
+            << "Datoteka %1/nema/out.pdf ne može da se napravi.";
         QTest::newRow("no printer chosen, none the default")
             << "no default"
-            << "There is no default printer currently selected.";
+            << "Nije izabran podrazumevani štampač.";
     }
     // A failed job is ended, so the next print command prints.
     void printerFailures()
@@ -656,7 +657,7 @@ private slots:
             printing::PrintJob second(other);
             QFAIL("a second job started");
         } catch (const AppError &e) {
-            QCOMPARE(e.message(), QStringLiteral("Printing in progress"));
+            QCOMPARE(e.message(), QStringLiteral("Štampanje je u toku."));
         }
         QVERIFY(printing::PrintJob::inProgress());
     }

@@ -23,7 +23,7 @@ namespace {
 
 const QString Refusing = QStringLiteral("odbija");
 const QString Stopped = QStringLiteral("stoji");
-const QString NotAccepting = QStringLiteral("Printer selected is not accepting jobs.");
+const QString NotAccepting = QStringLiteral("Izabrani štampač ne prima poslove.");
 
 QString tool(const QString &name)
 {
@@ -250,7 +250,7 @@ private slots:
         QCOMPARE(printer.printerState(), QPrinter::Active);
         QVERIFY(painter.end());
         QCOMPARE(printer.printerState(), QPrinter::Idle);
-        QCOMPARE(printqueue::submissionError() + '.', NotAccepting);
+        QCOMPARE(printqueue::submissionError(), NotAccepting);
         // Asking the queue clears that answer again.
         QCOMPARE(printqueue::refusal(Stopped), QString());
         QCOMPARE(printqueue::submissionError(), QString());

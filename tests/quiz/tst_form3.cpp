@@ -342,15 +342,15 @@ private slots:
         QTest::addColumn<QString>("start"); // h:m:s
         QTest::addColumn<QString>("message");
         QTest::newRow("seconds") << "0:0:x"
-                                 << "'x' is not a valid integer value.";
+                                 << "„x” nije ispravan ceo broj.";
         QTest::newRow("minutes") << "0:y:0"
-                                 << "'y' is not a valid integer value.";
+                                 << "„y” nije ispravan ceo broj.";
         QTest::newRow("hours") << "z:0:0"
-                               << "'z' is not a valid integer value.";
+                               << "„z” nije ispravan ceo broj.";
         QTest::newRow("seconds before hours") << "z:0:x"
-                                              << "'x' is not a valid integer value.";
+                                              << "„x” nije ispravan ceo broj.";
         QTest::newRow("minutes before hours") << "z:y:0"
-                                              << "'y' is not a valid integer value.";
+                                              << "„y” nije ispravan ceo broj.";
     }
     void badCounterTextIsReported()
     {
@@ -373,7 +373,7 @@ private slots:
         const QStringList before = shownLines(f);
         f.Label7->setCaption(QStringLiteral("x"));
         f.Btn1->click();
-        QCOMPARE(m_isolation.errors().messages, QStringList{"'x' is not a valid integer value."});
+        QCOMPARE(m_isolation.errors().messages, QStringList{"„x” nije ispravan ceo broj."});
         m_isolation.errors().messages.clear();
         QCOMPARE(f.Label4->text(), QString::fromUtf8("Nije tačno"));
         QCOMPARE(f.Label7->text(), QStringLiteral("x"));

@@ -2,6 +2,7 @@
 #include "actions.h"
 #include "app/windowset.h"
 #include "browser/formstart.h"
+#include "common/interfacelanguage.h"
 #include "form3helpers.h"
 #include "isolation.h"
 #include "quiz/autolabel.h"
@@ -53,6 +54,7 @@ private slots:
     }
     void cleanup()
     {
+        ui::setScript(ui::Script::Latin); // the interface's script outlives the window
         m_windows.reset();
         m_isolation.end();
     }
@@ -72,9 +74,10 @@ private slots:
         QCOMPARE(f.Label8->text(), QStringLiteral("Време :"));
         QCOMPARE(f.Label6->text(), QStringLiteral("Урађено : "));
         QCOMPARE(f.Gauge1->accessibleName(), QStringLiteral("Урађено"));
-        // Buttons keep their captions.
-        QCOMPARE(f.Btn1->text(), QStringLiteral("Pitanje 2"));
-        QCOMPARE(f.BitBtn2->text(), QStringLiteral("Izlaz"));
+        // The buttons and the title follow the interface.
+        QCOMPARE(f.Btn1->text(), QStringLiteral("Питање 2"));
+        QCOMPARE(f.BitBtn2->text(), QStringLiteral("Излаз"));
+        QCOMPARE(f.windowTitle(), QStringLiteral("Пријемни испит ЈУЛ 1990"));
 
         cyrillic->trigger();
         QCOMPARE(f.script(), Script::Latin);

@@ -273,9 +273,12 @@ private slots:
             for (const catalog::Entry &e : catalog::entries())
                 found = found || (std::strcmp(e.objectName, s.topic) == 0 && e.isLeaf());
             QVERIFY2(found, s.topic);
-            // Drawn as they are: a code in a caption would turn into another letter.
+            // The captions' letters become codes, and drawn they are letters again: no code
+            // character is left to show.
             const QByteArray path = closingscreen::topicPath(s.topic);
-            QCOMPARE(yu::draw(path), QString::fromLatin1(path));
+            const QString drawn = yu::draw(path);
+            for (QChar c : QStringLiteral("~{}|`@^[]\\"))
+                QVERIFY2(!drawn.contains(c), qPrintable(drawn));
             distinct.insert(s.topic);
         }
         // The closing screen has four lines for them.
@@ -285,9 +288,9 @@ private slots:
     void topicPath()
     {
         QCOMPARE(closingscreen::topicPath("Receniceposastavuznacenju1"),
-                 QByteArray("Gramatika > Sintaksa > Recenice po sastavu/znacenju"));
+                 QByteArray("Gramatika > Sintaksa > Re~enice po sastavu i zna~enju"));
         QCOMPARE(closingscreen::topicPath("Metafora1"),
-                 QByteArray("Knjizevnost > Stilske Figure > Metafora"));
+                 QByteArray("Knji`evnost > Stilske figure > Metafora"));
     }
 
     void closingScreenAllRight()
@@ -316,9 +319,9 @@ private slots:
         QCOMPARE(lines[1], QByteArray("Ta~no: 1, 3, 4, 6, 9     Neta~no: 2, 5, 7, 8"));
         QCOMPARE(lines[2], QByteArray("Pro~itaj ponovo u gradivu (uz brojeve pitawa):"));
         QCOMPARE(lines[3],
-                 QByteArray("- Gramatika > Sintaksa > Recenice po sastavu/znacenju: 2, 5"));
+                 QByteArray("- Gramatika > Sintaksa > Re~enice po sastavu i zna~enju: 2, 5"));
         QCOMPARE(lines[4], QByteArray("- Gramatika > Morfologija > Glagoli: 7"));
-        QCOMPARE(lines[5], QByteArray("- Gramatika > Morfologija > Reci: 8"));
+        QCOMPARE(lines[5], QByteArray("- Gramatika > Morfologija > Re~i: 8"));
         QVERIFY(lines[6].isEmpty());
         QVERIFY(lines[7].contains("\"Izlaz\""));
     }
@@ -328,11 +331,11 @@ private slots:
         const auto lines = closingscreen::lines({}, {0, 0, 0});
         QVERIFY(lines[0].contains("Ta~nih odgovora: 0 od 9."));
         QCOMPARE(lines[1], QByteArray("Ta~no: nijedno     Neta~no: 1, 2, 3, 4, 5, 6, 7, 8, 9"));
-        QCOMPARE(lines[3], QByteArray("- Gramatika > Morfologija > Reci: 1, 6, 8"));
+        QCOMPARE(lines[3], QByteArray("- Gramatika > Morfologija > Re~i: 1, 6, 8"));
         QCOMPARE(lines[4],
-                 QByteArray("- Gramatika > Sintaksa > Recenice po sastavu/znacenju: 2, 3, 4, 5"));
+                 QByteArray("- Gramatika > Sintaksa > Re~enice po sastavu i zna~enju: 2, 3, 4, 5"));
         QCOMPARE(lines[5], QByteArray("- Gramatika > Morfologija > Glagoli: 7"));
-        QCOMPARE(lines[6], QByteArray("- Knjizevnost > Stilske Figure > Metafora: 9"));
+        QCOMPARE(lines[6], QByteArray("- Knji`evnost > Stilske figure > Metafora: 9"));
     }
 
 private:

@@ -147,8 +147,8 @@ private slots:
         row("question line", "~ekaju te ispred politike u makedonskoj ulici u beogradu.",
             "чекају те испред политике у македонској улици у београду.");
         row("answer letters and punctuation", "a)dativ b)lokativ", "а)датив б)локатив");
-        row("the button caption quoted stays", "Dugme \"Izlaz\" zatvara test",
-            "Дугме \"Izlaz\" затвара тест");
+        row("a quoted button caption follows the script", "Dugme \"Izlaz\" zatvara test",
+            "Дугме \"Излаз\" затвара тест");
         row("digits and hyphens", "17 -----------------", "17 -----------------");
     }
     void drawCyrillic()

@@ -42,7 +42,7 @@ std::vector<SearchTopic> fixtureTopics()
             {u"Pisci.nuv"_qs, {u"Pisci"_qs}},
             {u"Reci.nuv"_qs, {u"Gramatika › Morfologija › Reci"_qs}},
             {u"Akcenat.nuv"_qs, {u"Gramatika › Fonetika › Akcenat"_qs}},
-            {u"Metafora.nuv"_qs, {u"Knjizevnost › Stilske Figure › Metafora"_qs}}};
+            {u"Metafora.nuv"_qs, {u"Književnost › Stilske figure › Metafora"_qs}}};
 }
 
 void writeFixture(const WorkDir &dir)
@@ -217,8 +217,8 @@ private slots:
         QVERIFY(ljubavne != topics.end());
         QCOMPARE(
             ljubavne->paths,
-            QStringList({u"Knjizevnost › Narodna knjizevnost › Poezija › Lirska › LJubavne"_qs,
-                         u"Knjizevnost › Umetnicka knjizevnost › Poezija › Lirska › LJubavne"_qs}));
+            QStringList({u"Književnost › Narodna književnost › Poezija › Lirska › Ljubavne"_qs,
+                         u"Književnost › Umetnička književnost › Poezija › Lirska › Ljubavne"_qs}));
 
         m_isolation.dir().write("Ljubavne.nuv", "ljubav");
         m_isolation.dir().write("Balade.nuv", "ljubav");
@@ -418,7 +418,8 @@ private slots:
         typeText(search.queryField, u"jotovanje"_qs);
         QVERIFY(QFile::remove(dir.filePath(u"Glaspro.nuv"_qs)));
         search.showButton->click();
-        QCOMPARE(m_isolation.errors().messages, QStringList{"Cannot open file Glaspro.nuv."});
+        QCOMPARE(m_isolation.errors().messages,
+                 QStringList{"Datoteka Glaspro.nuv ne može da se otvori."});
         m_isolation.errors().messages.clear();
         QCOMPARE(window.Memo1->text(), u"start"_qs);
         QVERIFY(window.Memo1->extraSelections().isEmpty());

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "common/transliteration.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QAbstractButton;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QTranslator;
+class QWidget;
+
+// The script of the whole interface: every caption, title and message is written once, in
+// Latin, and shown in the script chosen; Qt's own dialogs follow through a translator.
+// Names of keys, files and addresses stay Latin in either script.
+namespace ui {
+
+using transliteration::Script;
+
+class InterfaceLanguage final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(InterfaceLanguage)
+
+public:
+    static InterfaceLanguage &instance();
+
+    Script script() const { return m_script; }
+    // Switches every caption bound with follow() and Qt's strings.
+    void setScript(Script script);
+
+    // Installs Qt's strings in the current script; once a QCoreApplication exists.
+    void installQtTranslation();
+
+signals:
+    void scriptChanged(Script script);
+
+private:
+    InterfaceLanguage();
+    ~InterfaceLanguage() override;
+
+    Script m_script = Script::Latin;
+    QTranslator *m_latin = nullptr;
+    QTranslator *m_cyrillic = nullptr;
+    bool m_installed = false;
+};
+
+Script script();
+void setScript(Script script);
+
+// A text written in Latin as the interface shows it: itself, or in Cyrillic.
+QString text(QStringView latin);
+QString text(QStringView latin, Script script);
+inline QString text(const char *latinUtf8)
+{
+    return text(QString::fromUtf8(latinUtf8));
+}
+
+// Runs apply now and again after every switch of the script, as long as context lives.
+void follow(QObject *context, std::function<void()> apply);
+
+// Captions written in Latin that follow the script.
+void caption(QAction *action, const QString &latin);
+void caption(QMenu *menu, const QString &latin);
+void caption(QAbstractButton *button, const QString &latin);
+void caption(QLabel *label, const QString &latin);
+void caption(QGroupBox *box, const QString &latin);
+void windowTitle(QWidget *window, const QString &latin);
+void accessibleName(QWidget *widget, const QString &latin);
+
+// The Latin caption bound to an object by caption() or windowTitle(), for tests and lookups.
+QString latinCaption(const QObject *object);
+
+} // namespace ui

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <span>
+
+// Every message the program shows the learner, in one place: written in Latin and shown in the
+// interface's script. Names of files and printers go in as they are, in either script.
+namespace messages {
+
+QString cannotOpen(const QString &fileName);   // a file that cannot be read
+QString cannotCreate(const QString &fileName); // a file that cannot be written
+QString textTooLarge();                        // a file larger than a panel holds
+QString printingInProgress();
+QString printerNotValid();
+QString printerNotAccepting();
+QString noDefaultPrinter();
+QString printerNotPrinting(); // the printer dropped the job midway
+QString notAnInteger(const QString &text);
+QString outOfMemory();
+QString unexpectedError();
+
+// Questions, with the captions of their buttons.
+QString notesModified(); // closing with unsaved notes
+QString saveAnswer();
+QString discardAnswer();
+QString cancelAnswer();
+QString yesAnswer();
+QString noAnswer();
+
+// The Latin template of each message, "%1" where a name goes: what the table of the tests
+// and the translators read.
+struct Template
+{
+    const char *name;
+    const char *latin;
+};
+std::span<const Template> templates();
+
+} // namespace messages
