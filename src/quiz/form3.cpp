@@ -84,6 +84,8 @@ void TForm3::FormActivate()
     putUpScreen(questionbank::screens()[0].lines);
     restoreQuestionButtons();
     m_results = {};
+    // The last run's verdict would read as the verdict on an answer not given yet.
+    drawYu(Label4, QByteArray());
 }
 
 void TForm3::FormClose()

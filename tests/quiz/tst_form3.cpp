@@ -385,8 +385,6 @@ private slots:
         QCOMPARE(f.Label7->text(), QStringLiteral("0"));
         QCOMPARE(f.Gauge1->progress(), 0);
         QCOMPARE(clock(f), QStringLiteral("0:0:0"));
-        // Kept until the next opening grades again.
-        QCOMPARE(f.Label4->text(), QString::fromUtf8("Tačno"));
         QVERIFY(!f.GroupBox1->isVisibleTo(&f));
 
         f.show();
@@ -394,12 +392,41 @@ private slots:
         QCOMPARE(shownLines(f), drawnLines(f, questionbank::screens()[0].lines,
                                            QStringList(questionbank::LineCount, QString())));
         QCOMPARE(visibleQuestionButtons(f), QStringList{"Btn1"});
-        QCOMPARE(f.Label4->text(), QString::fromUtf8("Tačno"));
         // The earlier run's results are gone: a fresh all-wrong run shows nothing right.
         for (QPushButton *b : f.questionButtons())
             b->click();
         QCOMPARE(f.Label7->text(), QStringLiteral("0"));
         QVERIFY(f.Text2->text().startsWith(QString::fromUtf8("Tačno: nijedno")));
+    }
+
+    // A new opening shows no verdict before its first answer, whatever the last run ended on.
+    void reopeningClearsTheVerdict_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("byIzlaz");
+        QTest::newRow("screen 1 wrong, Izlaz") << "x" << true;
+        QTest::newRow("screen 1 right, title bar")
+            << QString::fromLatin1(questionbank::screens()[0].expected) << false;
+    }
+    void reopeningClearsTheVerdict()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, byIzlaz);
+        TForm3 &f = *m_form;
+        f.show();
+        ::answer(f, answer);
+        f.Btn1->click();
+        QVERIFY(!f.Label4->text().isEmpty());
+        if (byIzlaz)
+            f.BitBtn2->click();
+        else
+            f.close();
+        f.show();
+        QCOMPARE(f.Label4->text(), QString());
+        QCOMPARE(f.Label4->width(), 0);
+        // The next grading shows its verdict as before.
+        f.Btn1->click();
+        QCOMPARE(f.Label4->text(), QString::fromUtf8("Nije tačno"));
     }
 
     // Each opening puts the focus in the answer field, wherever the last run left it.
