@@ -24,8 +24,8 @@ void testWindowShots(WindowSet &windows)
 
     // Four screens answered, the fourth right, so screen 5 shows "Tačno" with score 3.
     const auto bank = questionbank::screens();
-    const char *answers[] = {bank[0].expected, "Beograd glavni grad", bank[2].expected,
-                             bank[3].expected};
+    const char *answers[] = {bank[0].accepted[0], "Beograd glavni grad", bank[2].accepted[0],
+                             bank[3].accepted[0]};
     for (int k = 0; k < 4; ++k) {
         test->Edit1->setText(yu::draw(answers[k]));
         test->questionButtons()[k]->click();

@@ -194,7 +194,7 @@ void TForm3::grade(int index)
     const questionbank::Screen &screen = bank[index];
     drawYu(Label4, screen.wrongVerdict);
     int score = readInteger(Label7);
-    const bool right = grading::isRight(Edit1->text(), screen.expected);
+    const bool right = grading::isRight(Edit1->text(), screen);
     m_results[index] = right;
     if (right) {
         drawYu(Label4, screen.rightVerdict);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/questionbank.h"
 
+#include <algorithm>
+
 namespace questionbank {
 namespace {
 
@@ -15,14 +17,14 @@ constexpr Screen Table[GradedScreens] = {
       "Prepi{i datu re~enicu pravilno:",
       "", "", "", "", ""},
      "Btn1", "Pitanje 2",
-     "^ekaju te ispred \"Politike\" u Makedonskoj ulici u Beogradu.",
+     {"^ekaju te ispred \"Politike\" u Makedonskoj ulici u Beogradu."},
      "Nije ta~no", "Ta~no", "Reci1"},
     {{"2. U ovoj re~enici na|i apoziciju i prepi{i je sa interpunkcijom:",
       "",
       "Beograd glavni grad na{e zemqe le`i na u{}u Save u Dunav.",
       "", "", "", "", nullptr},
      "BitBtn4", "Pitanje 3",
-     "Beograd, glavni grad na{e zemqe, le`i na u{}u Save u Dunav.",
+     {"Beograd, glavni grad na{e zemqe, le`i na u{}u Save u Dunav."},
      "Nije ta~no", "Ta~no", "Receniceposastavuznacenju1"},
     {{"3. Kom skupu re~i pripada podvu~eni deo re~enice:",
       "Osetili su sna`an i prijatan miris duwa koje su visile na tavanu.",
@@ -32,7 +34,7 @@ constexpr Screen Table[GradedScreens] = {
       "v) subjekatski skup re~i",
       "g) prilo{ki skup re~i",
       nullptr},
-     "BitBtn5", "Pitanje 4", "b",
+     "BitBtn5", "Pitanje 4", {"b"},
      "Nije ta~no", "Ta~no", "Receniceposastavuznacenju1"},
     {{"4. Kojoj vrsti nezavisnih re~enica pripada podvu~ena re~enica?",
       "Bila je jeziva tmina, samo se u daljini ~ulo huktanje sove",
@@ -42,7 +44,7 @@ constexpr Screen Table[GradedScreens] = {
       "c) isklju~na",
       "d) sastavna",
       ""},
-     "BitBtn6", "Pitanje 5", "c",
+     "BitBtn6", "Pitanje 5", {"c"},
      "Nije ta~no", "Ta~no", "Receniceposastavuznacenju1"},
     {{"5. Kojoj vrsti zavisnih re~enica pripada podvu~ena re~enica?",
       "Po~etkom aprila po|o{e u planinu Tustu da u nagojenu kre~evinu posade krompir.",
@@ -52,14 +54,15 @@ constexpr Screen Table[GradedScreens] = {
       "c) namerna",
       "d) uzro~na",
       ""},
-     "BitBtn7", "Pitanje 6", "c",
+     "BitBtn7", "Pitanje 6", {"c"},
      "Nije ta~no", "Ta~no", "Receniceposastavuznacenju1"},
     {{"6. U kojim pade`ima je upotrebljena imenica [UMA u navedenim re~enicama",
       "",
       "a) Izletnici su se uputili prema {umi",
       "b) Izletnici su proveli dan u {umi",
       "", "", "", ""},
-     "BitBtn8", "Pitanje 7", "a)dativ b)lokativ",
+     "BitBtn8", "Pitanje 7",
+     {"a)dativ b)lokativ", "a) dativ, b) lokativ", "a) dativ b) lokativ", "dativ, lokativ"},
      "Nije ta~no", "Ta~no", "Reci1"},
     {{"7. U kom glagolskom obliku je upotrebljen glagol u navedenoj re~enici?",
       "Grom tresnu u visoko drvo ispred same ku}e",
@@ -69,13 +72,13 @@ constexpr Screen Table[GradedScreens] = {
       "b) imperfekat",
       "c) pluskvamperfekat",
       "d) aorist"},
-     "BitBtn9", "Pitanje 8", "d",
+     "BitBtn9", "Pitanje 8", {"d"},
      "Nije ta~no", "Ta~no", "Glagoli1"},
     {{"8. Iz navedene re~enice prepi{i re~i koje se menjaju po pade`ima:",
       "",
       "Sreli smo ga sino} na ulici.",
       "", "", "", "", ""},
-     "BitBtn10", "Pitanje 9", "ga, ulici",
+     "BitBtn10", "Pitanje 9", {"ga, ulici"},
      "Nije ta~no", "Ta~no", "Reci1"},
     {{"9. U na{em jeziku postoje ustaljeni frazeolo{ki izrazi, idiomi, koji se",
       "upotrebljavaju u odre|enim govornim situacijama.",
@@ -85,7 +88,10 @@ constexpr Screen Table[GradedScreens] = {
       "",
       "On ima zlatne ruke.",
       ""},
-     "BitBtn11", "Pitanje 10", "To su vredne ruke.",
+     // Having golden hands is being very skilful with them, not hard-working; the exam's key
+     // stays accepted.
+     "BitBtn11", "Pitanje 10",
+     {"To su vredne ruke.", "To su ve{te ruke.", "To su spretne ruke."},
      "Nije ta~no", "Ta~no", "Metafora1"},
 };
 // clang-format on
@@ -95,6 +101,12 @@ constexpr Screen Table[GradedScreens] = {
 std::span<const Screen> screens()
 {
     return Table;
+}
+
+std::span<const char *const> acceptedAnswers(const Screen &screen)
+{
+    const auto end = std::find(screen.accepted.begin(), screen.accepted.end(), nullptr);
+    return {screen.accepted.begin(), end};
 }
 
 } // namespace questionbank

@@ -10,6 +10,7 @@ namespace questionbank {
 
 inline constexpr int LineCount = 8;
 inline constexpr int GradedScreens = 9;
+inline constexpr int MostAccepted = 4;
 
 struct Screen
 {
@@ -18,7 +19,9 @@ struct Screen
     // The question button that grades this screen and puts up the next one.
     const char *buttonName;
     const char *buttonCaption;
-    const char *expected;
+    // The answers graded right: the exam's own key first, then other ways of writing the same
+    // answer. Places left over are nullptr.
+    std::array<const char *, MostAccepted> accepted;
     const char *wrongVerdict;
     const char *rightVerdict;
     // The object name of the catalog topic that teaches what this question asks.
@@ -27,5 +30,8 @@ struct Screen
 
 // Screens 1 to 9, in order.
 std::span<const Screen> screens();
+
+// The screen's accepted answers, without the places left over.
+std::span<const char *const> acceptedAnswers(const Screen &screen);
 
 } // namespace questionbank

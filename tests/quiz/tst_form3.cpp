@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <optional>
@@ -145,7 +146,7 @@ private slots:
         QTest::addColumn<int>("score");
         QStringList codes;
         for (const questionbank::Screen &s : questionbank::screens())
-            codes << QString::fromLatin1(s.expected);
+            codes << QString::fromLatin1(s.accepted[0]);
         QTest::newRow("all right typed as codes") << codes << 9;
         QTest::newRow("all right in Serbian letters")
             << QStringList{QString::fromUtf8(
@@ -180,7 +181,9 @@ private slots:
             QCOMPARE(visibleQuestionButtons(f), QStringList{bank[k].buttonName});
             f.questionButtons()[k]->click();
 
-            results[k] = QByteArray(bank[k].expected) == yu::encodeTyped(answers[k]);
+            const auto accepted = questionbank::acceptedAnswers(bank[k]);
+            results[k] = std::find(accepted.begin(), accepted.end(), yu::encodeTyped(answers[k])) !=
+                         accepted.end();
             expectedScore += results[k];
             QCOMPARE(f.Label4->text(),
                      yu::draw(results[k] ? bank[k].rightVerdict : bank[k].wrongVerdict));
@@ -206,6 +209,43 @@ private slots:
         // No closing line is longer than the window is wide.
         QCOMPARE(f.clientArea()->width(), 473);
         QVERIFY(f.isVisible());
+    }
+
+    // Right answers written another way score in the window as the key does.
+    void otherWritingsScore_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("1: Serbian quotes")
+            << 1 << QString::fromUtf8("Čekaju te ispred „Politike“ u Makedonskoj ulici u Beogradu.")
+            << true;
+        QTest::newRow("1: guillemets")
+            << 1 << QString::fromUtf8("Čekaju te ispred »Politike« u Makedonskoj ulici u Beogradu.")
+            << true;
+        QTest::newRow("1: quotes not a pair")
+            << 1
+            << QString::fromUtf8("Čekaju te ispred „Politike\" u Makedonskoj ulici u Beogradu.")
+            << false;
+        QTest::newRow("6: with commas") << 6 << "a) dativ, b) lokativ" << true;
+        QTest::newRow("6: the cases alone") << 6 << "dativ, lokativ" << true;
+        QTest::newRow("6: in the other order") << 6 << "lokativ, dativ" << false;
+        QTest::newRow("9: skilful") << 9 << QString::fromUtf8("To su vešte ruke.") << true;
+        QTest::newRow("9: deft") << 9 << QString::fromUtf8("To su spretne ruke.") << true;
+        QTest::newRow("9: the exam's key") << 9 << QString::fromUtf8("To su vredne ruke.") << true;
+    }
+    void otherWritingsScore()
+    {
+        QFETCH(int, screen);
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        TForm3 &f = *m_form;
+        f.show();
+        goToScreen(f, screen);
+        answer(f, typed);
+        f.questionButtons()[screen - 1]->click();
+        QCOMPARE(f.Label7->text(), right ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(f.Label4->text(), QString::fromUtf8(right ? "Tačno" : "Nije tačno"));
     }
 
     void tenthScreenShowsTimeTaken()
@@ -349,7 +389,7 @@ private slots:
     {
         TForm3 &f = *m_form;
         f.show();
-        answer(f, QString::fromLatin1(questionbank::screens()[0].expected));
+        answer(f, QString::fromLatin1(questionbank::screens()[0].accepted[0]));
         const QStringList before = shownLines(f);
         f.Label7->setCaption(QStringLiteral("x"));
         f.Btn1->click();
@@ -406,7 +446,7 @@ private slots:
         QTest::addColumn<bool>("byIzlaz");
         QTest::newRow("screen 1 wrong, Izlaz") << "x" << true;
         QTest::newRow("screen 1 right, title bar")
-            << QString::fromLatin1(questionbank::screens()[0].expected) << false;
+            << QString::fromLatin1(questionbank::screens()[0].accepted[0]) << false;
     }
     void reopeningClearsTheVerdict()
     {
@@ -485,7 +525,7 @@ private slots:
     {
         TForm3 &f = *m_form;
         f.show();
-        answer(f, QString::fromLatin1(questionbank::screens()[0].expected));
+        answer(f, QString::fromLatin1(questionbank::screens()[0].accepted[0]));
         f.Btn1->click();
         QWidget other;
         other.show();
@@ -576,7 +616,7 @@ private slots:
         TForm3 &f = *m_form;
         f.show();
         goToScreen(f, screen);
-        answer(f, QString::fromLatin1(questionbank::screens()[screen - 1].expected));
+        answer(f, QString::fromLatin1(questionbank::screens()[screen - 1].accepted[0]));
         f.Edit1->setFocus();
         QTest::keyClick(f.Edit1, Qt::Key(key),
                         key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);

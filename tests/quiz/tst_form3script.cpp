@@ -95,7 +95,7 @@ private slots:
         QVERIFY(f.isVisible());
         const auto bank = questionbank::screens();
         for (int k = 0; k < questionbank::GradedScreens; ++k) {
-            const QString typed = yu::draw(bank[k].expected, Script::Cyrillic);
+            const QString typed = yu::draw(bank[k].accepted[0], Script::Cyrillic);
             QVERIFY2(!typed.contains(QRegularExpression(QStringLiteral("[a-z]"))),
                      qPrintable(typed));
             answer(f, typed);
