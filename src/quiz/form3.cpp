@@ -72,7 +72,7 @@ std::array<QPushButton *, questionbank::GradedScreens> TForm3::questionButtons()
 void TForm3::FormCreate()
 {
     Edit1->clear();
-    putUpScreen(questionbank::screens()[0].lines);
+    putUpScreen(questionbank::screens()[0]);
 }
 
 void TForm3::FormActivate()
@@ -81,7 +81,7 @@ void TForm3::FormActivate()
     m_clock.start();
     Timer1->start();
     Edit1->clear();
-    putUpScreen(questionbank::screens()[0].lines);
+    putUpScreen(questionbank::screens()[0]);
     restoreQuestionButtons();
     m_results = {};
     // The last run's verdict would read as the verdict on an answer not given yet.
@@ -194,7 +194,7 @@ void TForm3::grade(int index)
     const questionbank::Screen &screen = bank[index];
     drawYu(Label4, screen.wrongVerdict);
     int score = readInteger(Label7);
-    const bool right = grading::isRight(Edit1->text(), screen);
+    const bool right = grading::isRight(Edit1->text(), screen, m_script);
     m_results[index] = right;
     if (right) {
         drawYu(Label4, screen.rightVerdict);
@@ -205,7 +205,7 @@ void TForm3::grade(int index)
 
     const int next = index + 1;
     if (next < questionbank::GradedScreens) {
-        putUpScreen(bank[next].lines);
+        putUpScreen(bank[next]);
     } else {
         // The run ends with its last answer: the status clock stops at the time the closing
         // screen tells.
@@ -228,12 +228,12 @@ void TForm3::focusAnswer()
     Edit1->selectAll();
 }
 
-void TForm3::putUpScreen(const std::array<const char *, questionbank::LineCount> &texts)
+void TForm3::putUpScreen(const questionbank::Screen &screen)
 {
     const auto labels = lines();
     for (int i = 0; i < questionbank::LineCount; ++i)
-        if (texts[i])
-            drawYu(labels[i], texts[i]);
+        if (screen.lines[i])
+            drawYu(labels[i], screen.lines[i], screen.options);
     fitUnderlines();
 }
 

@@ -114,14 +114,16 @@ private:
     void wireHandlers();
 
     void grade(int index);
-    void putUpScreen(const std::array<const char *, questionbank::LineCount> &texts);
+    void putUpScreen(const questionbank::Screen &screen);
     void putUpClosingScreen();
     void restoreQuestionButtons();
     QPushButton *visibleQuestionButton() const;
     // The next answer is typed at once; Enter takes the one left there.
     void focusAnswer();
-    // Shows the YU bytes on the label in the current script, and keeps them for a switch.
-    void drawYu(AutoLabel *label, const QByteArray &bytes);
+    // Shows the YU bytes on the label in the current script, and keeps them for a switch. An
+    // option line is drawn with its option named as the script names it.
+    void drawYu(AutoLabel *label, const QByteArray &bytes,
+                questionbank::Options options = questionbank::Options::None);
     // Fits each underline line to the line above as that line is drawn now.
     void fitUnderlines();
 
@@ -132,6 +134,11 @@ private:
     closingscreen::Results m_results{}; // per screen of this opening, for the closing screen
     bool m_placed = false;
     transliteration::Script m_script = transliteration::Script::Latin;
-    QHash<AutoLabel *, QByteArray> m_yuBytes;
+    struct YuLine
+    {
+        QByteArray bytes;
+        questionbank::Options options;
+    };
+    QHash<AutoLabel *, YuLine> m_yuLines;
     YuValidator *m_validator = nullptr;
 };

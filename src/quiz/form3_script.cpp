@@ -11,10 +11,20 @@
 
 #include <QLineEdit>
 
-void TForm3::drawYu(AutoLabel *label, const QByteArray &bytes)
+namespace {
+
+QString drawnLine(const QByteArray &bytes, questionbank::Options options,
+                  transliteration::Script script)
 {
-    m_yuBytes.insert(label, bytes);
-    label->setCaption(yu::draw(bytes, m_script));
+    return yu::draw(questionbank::optionLine(bytes, options, script), script);
+}
+
+} // namespace
+
+void TForm3::drawYu(AutoLabel *label, const QByteArray &bytes, questionbank::Options options)
+{
+    m_yuLines.insert(label, {bytes, options});
+    label->setCaption(drawnLine(bytes, options, m_script));
 }
 
 void TForm3::fitUnderlines()
@@ -22,8 +32,8 @@ void TForm3::fitUnderlines()
     const auto labels = lines();
     const auto drawn = [this](QByteArrayView bytes) { return yu::draw(bytes, m_script); };
     for (int i = 1; i < questionbank::LineCount; ++i) {
-        const QByteArray line = m_yuBytes.value(labels[i]);
-        const QByteArray above = m_yuBytes.value(labels[i - 1]);
+        const QByteArray line = m_yuLines.value(labels[i]).bytes;
+        const QByteArray above = m_yuLines.value(labels[i - 1]).bytes;
         if (line.isEmpty() || above.isEmpty())
             continue;
         if (const auto span = underline::parse(line))
@@ -37,8 +47,8 @@ void TForm3::setScript(transliteration::Script script)
     if (script == m_script)
         return;
     m_script = script;
-    for (auto it = m_yuBytes.cbegin(); it != m_yuBytes.cend(); ++it)
-        it.key()->setCaption(yu::draw(it.value(), script));
+    for (auto it = m_yuLines.cbegin(); it != m_yuLines.cend(); ++it)
+        it.key()->setCaption(drawnLine(it->bytes, it->options, script));
     fitUnderlines();
     Gauge1->setAccessibleName(yu::draw("Ura|eno", script));
     m_validator->setScript(script);

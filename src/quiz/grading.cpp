@@ -58,10 +58,11 @@ bool matches(const QString &answerText, QByteArrayView expected)
     return at == answer.size();
 }
 
-bool isRight(const QString &answerText, const questionbank::Screen &screen)
+bool isRight(const QString &answerText, const questionbank::Screen &screen,
+             transliteration::Script script)
 {
     for (const char *accepted : questionbank::acceptedAnswers(screen))
-        if (matches(answerText, accepted))
+        if (matches(answerText, questionbank::optionAnswer(accepted, screen.options, script)))
             return true;
     return false;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/transliteration.h"
 #include "quiz/questionbank.h"
 
 #include <QByteArrayView>
@@ -14,7 +15,9 @@ namespace grading {
 // typographic ones may stand, „…“ as Serbian writes them, “…” or »…«, opened and closed alike.
 bool matches(const QString &answerText, QByteArrayView expected);
 
-// Whether the answer matches one of the screen's accepted answers.
-bool isRight(const QString &answerText, const questionbank::Screen &screen);
+// Whether the answer matches one of the screen's accepted answers, with its options named as
+// the script shown names them.
+bool isRight(const QString &answerText, const questionbank::Screen &screen,
+             transliteration::Script script = transliteration::Script::Latin);
 
 } // namespace grading

@@ -35,7 +35,7 @@ constexpr Screen Table[GradedScreens] = {
       "g) prilo{ki skup re~i",
       nullptr},
      "BitBtn5", "Pitanje 4", {"b"},
-     "Nije ta~no", "Ta~no", "Receniceposastavuznacenju1"},
+     "Nije ta~no", "Ta~no", "Receniceposastavuznacenju1", Options::Serbian},
     {{"4. Kojoj vrsti nezavisnih re~enica pripada podvu~ena re~enica?",
       "Bila je jeziva tmina, samo se u daljini ~ulo huktanje sove",
       "                      ------------------------------------",
@@ -45,7 +45,7 @@ constexpr Screen Table[GradedScreens] = {
       "d) sastavna",
       ""},
      "BitBtn6", "Pitanje 5", {"c"},
-     "Nije ta~no", "Ta~no", "Receniceposastavuznacenju1"},
+     "Nije ta~no", "Ta~no", "Receniceposastavuznacenju1", Options::Abcd},
     {{"5. Kojoj vrsti zavisnih re~enica pripada podvu~ena re~enica?",
       "Po~etkom aprila po|o{e u planinu Tustu da u nagojenu kre~evinu posade krompir.",
       "                                       --------------------------------------",
@@ -55,7 +55,7 @@ constexpr Screen Table[GradedScreens] = {
       "d) uzro~na",
       ""},
      "BitBtn7", "Pitanje 6", {"c"},
-     "Nije ta~no", "Ta~no", "Receniceposastavuznacenju1"},
+     "Nije ta~no", "Ta~no", "Receniceposastavuznacenju1", Options::Abcd},
     {{"6. U kojim pade`ima je upotrebljena imenica [UMA u navedenim re~enicama",
       "",
       "a) Izletnici su se uputili prema {umi",
@@ -73,7 +73,7 @@ constexpr Screen Table[GradedScreens] = {
       "c) pluskvamperfekat",
       "d) aorist"},
      "BitBtn9", "Pitanje 8", {"d"},
-     "Nije ta~no", "Ta~no", "Glagoli1"},
+     "Nije ta~no", "Ta~no", "Glagoli1", Options::Abcd},
     {{"8. Iz navedene re~enice prepi{i re~i koje se menjaju po pade`ima:",
       "",
       "Sreli smo ga sino} na ulici.",
@@ -107,6 +107,38 @@ std::span<const char *const> acceptedAnswers(const Screen &screen)
 {
     const auto end = std::find(screen.accepted.begin(), screen.accepted.end(), nullptr);
     return {screen.accepted.begin(), end};
+}
+
+namespace {
+
+// The Latin letter that stands for the Cyrillic name of option c or d, or 0 for the others.
+char cyrillicName(char option)
+{
+    return option == 'c' ? 'v' : option == 'd' ? 'g' : 0;
+}
+
+bool relabels(Options options, transliteration::Script script)
+{
+    return options == Options::Abcd && script == transliteration::Script::Cyrillic;
+}
+
+} // namespace
+
+QByteArray optionLine(QByteArrayView line, Options options, transliteration::Script script)
+{
+    QByteArray out = line.toByteArray();
+    if (relabels(options, script) && line.size() >= 2 && line[1] == ')')
+        if (const char name = cyrillicName(line[0]))
+            out[0] = name;
+    return out;
+}
+
+QByteArray optionAnswer(QByteArrayView answer, Options options, transliteration::Script script)
+{
+    if (relabels(options, script) && answer.size() == 1)
+        if (const char name = cyrillicName(answer[0]))
+            return QByteArray(1, name);
+    return answer.toByteArray();
 }
 
 } // namespace questionbank
