@@ -19,6 +19,11 @@ public:
     // Sets the text and refits the width to it.
     void setCaption(const QString &text);
 
+    // Makes the box tall enough for what the font draws beyond its ascent and descent, such as
+    // the caron of Š or the tail of ј, with a clear row above and below, and moves the text
+    // down by the room it needs above. The top edge stays where it was placed.
+    void setRoomForMarks(bool room);
+
 protected:
     void changeEvent(QEvent *event) override;
 
@@ -26,4 +31,5 @@ private:
     void refit();
 
     int m_height;
+    bool m_roomForMarks = false;
 };

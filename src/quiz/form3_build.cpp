@@ -67,6 +67,8 @@ void TForm3::buildControls()
     for (int i = 0; i < questionbank::LineCount; ++i) {
         const QString name = QStringLiteral("Text%1").arg(i + 1);
         *texts[i] = new AutoLabel(m_client, name, serif(13), name, {8, 16 * i}, 14);
+        // The first line sits at the very top: a caron above its ascent would be cut off.
+        (*texts[i])->setRoomForMarks(true);
     }
 
     Edit1 = new QLineEdit(QStringLiteral("Edit1"), m_client);
@@ -94,6 +96,7 @@ void TForm3::buildControls()
 
     Label4 = new AutoLabel(m_client, QStringLiteral("Label4"), serif(21, true), QString(),
                            {288, 184}, 23);
+    Label4->setRoomForMarks(true);
 
     QPushButton **later[] = {&BitBtn4, &BitBtn5, &BitBtn6,  &BitBtn7,
                              &BitBtn8, &BitBtn9, &BitBtn10, &BitBtn11};
