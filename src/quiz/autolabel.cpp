@@ -2,6 +2,7 @@
 #include "quiz/autolabel.h"
 
 #include <QEvent>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -20,8 +21,21 @@ AutoLabel::AutoLabel(QWidget *parent, const QString &objectName, const QFont &fo
 
 void AutoLabel::setCaption(const QString &text)
 {
+    if (m_rule) {
+        m_rule.reset();
+        setAccessibleName(QString());
+    }
     setText(text);
     refit();
+}
+
+void AutoLabel::setRule(int first, int last, int y, const QString &spoken)
+{
+    m_rule = Rule{first, last, y};
+    setText(QString());
+    setAccessibleName(spoken);
+    refit();
+    update();
 }
 
 void AutoLabel::setRoomForMarks(bool room)
@@ -59,14 +73,29 @@ Room roomForMarks(const QFontMetrics &metrics)
 void AutoLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         refit();
+        emit fontChanged();
+    }
+}
+
+void AutoLabel::paintEvent(QPaintEvent *event)
+{
+    if (!m_rule) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const int pen = std::max(1, fontMetrics().lineWidth());
+    painter.fillRect(
+        QRect(QPoint(m_rule->first, m_rule->y), QPoint(m_rule->last, m_rule->y + pen - 1)),
+        palette().color(foregroundRole()));
 }
 
 void AutoLabel::refit()
 {
     const QFontMetrics metrics = fontMetrics();
-    const int width = metrics.horizontalAdvance(text());
+    const int width = m_rule ? std::max(0, m_rule->last + 1) : metrics.horizontalAdvance(text());
     int height = m_height > 0 ? m_height : metrics.height();
     if (m_roomForMarks) {
         const Room room = roomForMarks(metrics);

@@ -69,6 +69,8 @@ void TForm3::buildControls()
         *texts[i] = new AutoLabel(m_client, name, serif(13), name, {8, 16 * i}, 14);
         // The first line sits at the very top: a caron above its ascent would be cut off.
         (*texts[i])->setRoomForMarks(true);
+        // An underline follows its words wherever a new font puts them.
+        connect(*texts[i], &AutoLabel::fontChanged, this, &TForm3::fitUnderlines);
     }
 
     Edit1 = new QLineEdit(QStringLiteral("Edit1"), m_client);

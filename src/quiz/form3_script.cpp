@@ -30,15 +30,31 @@ void TForm3::drawYu(AutoLabel *label, const QByteArray &bytes, questionbank::Opt
 void TForm3::fitUnderlines()
 {
     const auto labels = lines();
-    const auto drawn = [this](QByteArrayView bytes) { return yu::draw(bytes, m_script); };
     for (int i = 1; i < questionbank::LineCount; ++i) {
         const QByteArray line = m_yuLines.value(labels[i]).bytes;
-        const QByteArray above = m_yuLines.value(labels[i - 1]).bytes;
-        if (line.isEmpty() || above.isEmpty())
+        const YuLine above = m_yuLines.value(labels[i - 1]);
+        if (line.isEmpty() || above.bytes.isEmpty())
             continue;
-        if (const auto span = underline::parse(line))
-            labels[i]->setCaption(
-                underline::drawUnder(above, *span, labels[i]->fontMetrics(), drawn));
+        const auto span = underline::parse(line);
+        if (!span)
+            continue;
+        // From the first marked letter's ink to the last's, as the line above is drawn now, and
+        // just below the tails of its letters.
+        const AutoLabel *words = labels[i - 1];
+        AutoLabel *rule = labels[i];
+        const underline::Span marked =
+            underline::drawnSpan(above.bytes, *span, [&](QByteArrayView bytes) {
+                return drawnLine(bytes.toByteArray(), above.options, m_script);
+            });
+        const underline::Columns ink = underline::inkColumns(words->text(), words->font(), marked);
+        const int shift =
+            words->x() + words->contentsRect().left() - rule->x() - rule->contentsRect().left();
+        const QFontMetrics metrics = words->fontMetrics();
+        const int baseline = words->y() + words->contentsRect().top() + metrics.ascent();
+        const QString spoken = transliteration::inScript(u"Podvučeno: ", m_script) +
+                               words->text().mid(marked.start, marked.length);
+        rule->setRule(ink.first + shift, ink.last + shift,
+                      baseline + metrics.descent() + 1 - rule->y(), spoken);
     }
 }
 

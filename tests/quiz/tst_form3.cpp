@@ -26,8 +26,7 @@
 namespace {
 
 // What the eight lines show after putting up the texts over what they showed before.
-QStringList drawnLines(const TForm3 &form,
-                       const std::array<const char *, questionbank::LineCount> &texts,
+QStringList drawnLines(const std::array<const char *, questionbank::LineCount> &texts,
                        const QStringList &before)
 {
     QStringList out;
@@ -35,8 +34,7 @@ QStringList drawnLines(const TForm3 &form,
         const auto span =
             i > 0 && texts[i] && texts[i - 1] ? underline::parse(texts[i]) : std::nullopt;
         if (span)
-            out << underline::drawUnder(texts[i - 1], *span, form.lines()[i]->fontMetrics(),
-                                        [](QByteArrayView b) { return yu::draw(b); });
+            out << QString(); // drawn as a rule, not as text
         else
             out << (texts[i] ? yu::draw(texts[i]) : before[i]);
     }
@@ -108,7 +106,7 @@ private slots:
         QCOMPARE(f.objectName(), QStringLiteral("Form3"));
         QCOMPARE(f.windowTitle(), QStringLiteral("Prijemni ispit JUL 1990"));
         QVERIFY(!f.isVisible());
-        QCOMPARE(shownLines(f), drawnLines(f, questionbank::screens()[0].lines,
+        QCOMPARE(shownLines(f), drawnLines(questionbank::screens()[0].lines,
                                            QStringList(questionbank::LineCount, QString())));
         QCOMPARE(f.Text2->text(),
                  QString::fromUtf8("čekaju te ispred politike u makedonskoj ulici u beogradu."));
@@ -190,7 +188,7 @@ private slots:
             QCOMPARE(f.Label7->text(), QString::number(expectedScore));
             QCOMPARE(f.Gauge1->progress(), 5 * (k + 1));
             if (k + 1 < questionbank::GradedScreens) {
-                QCOMPARE(shownLines(f), drawnLines(f, bank[k + 1].lines, before));
+                QCOMPARE(shownLines(f), drawnLines(bank[k + 1].lines, before));
                 QCOMPARE(visibleQuestionButtons(f), QStringList{bank[k + 1].buttonName});
             }
             // The answer stays for the next screen.
@@ -429,7 +427,7 @@ private slots:
 
         f.show();
         QVERIFY(f.Timer1->isActive());
-        QCOMPARE(shownLines(f), drawnLines(f, questionbank::screens()[0].lines,
+        QCOMPARE(shownLines(f), drawnLines(questionbank::screens()[0].lines,
                                            QStringList(questionbank::LineCount, QString())));
         QCOMPARE(visibleQuestionButtons(f), QStringList{"Btn1"});
         // The earlier run's results are gone: a fresh all-wrong run shows nothing right.
@@ -744,41 +742,37 @@ private slots:
         QVERIFY(f.BitBtn8->isVisibleTo(&f));
     }
 
-    // On the window as drawn, each underline reaches from under the first marked character
-    // to under the last, within half a space or hyphen.
-    void underlinesSitUnderTheirWords_data()
+    // An underline is drawn as a rule under its words (tst_form3drawing), and tells a screen
+    // reader which words it marks.
+    void underlinesSayWhatTheyMark_data()
     {
         QTest::addColumn<int>("screen");
-        QTest::newRow("screen 3") << 3;
-        QTest::newRow("screen 4") << 4;
-        QTest::newRow("screen 5") << 5;
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("screen 3") << 3 << QString::fromUtf8("Podvučeno: snažan i prijatan");
+        QTest::newRow("screen 4") << 4
+                                  << QString::fromUtf8(
+                                         "Podvučeno: samo se u daljini čulo huktanje sove");
+        QTest::newRow("screen 5") << 5
+                                  << QString::fromUtf8(
+                                         "Podvučeno: da u nagojenu krečevinu posade krompir");
     }
-    void underlinesSitUnderTheirWords()
+    void underlinesSayWhatTheyMark()
     {
         QFETCH(int, screen);
+        QFETCH(QString, spoken);
         TForm3 &f = *m_form;
         f.show();
         goToScreen(f, screen);
-        const QByteArray above = questionbank::screens()[screen - 1].lines[1];
-        const auto span = underline::parse(questionbank::screens()[screen - 1].lines[2]);
-        QVERIFY(span);
-        const QFontMetrics fm = f.Text3->fontMetrics();
-        const QString shownAbove = f.Text2->text();
-        QCOMPARE(shownAbove, yu::draw(above));
-        const int from = fm.horizontalAdvance(yu::draw(above.left(span->start)));
-        const int to = fm.horizontalAdvance(yu::draw(above.left(span->start + span->length)));
-        const QString line = f.Text3->text();
-        const int hyphens = int(line.count(QLatin1Char('-')));
-        QVERIFY(hyphens > 0);
-        QCOMPARE(line, QString(line.size() - hyphens, QLatin1Char(' ')) +
-                           QString(hyphens, QLatin1Char('-')));
-        const int start = fm.horizontalAdvance(line.left(line.size() - hyphens));
-        const int end = fm.horizontalAdvance(line);
-        QVERIFY2(std::abs(start - from) <= fm.horizontalAdvance(QLatin1Char(' ')) / 2 + 1,
-                 qPrintable(QStringLiteral("starts at %1, word at %2").arg(start).arg(from)));
-        QVERIFY2(std::abs(end - to) <= fm.horizontalAdvance(QLatin1Char('-')),
-                 qPrintable(QStringLiteral("ends at %1, word at %2").arg(end).arg(to)));
+        QVERIFY(f.Text3->hasRule());
+        QCOMPARE(f.Text3->text(), QString());
+        QCOMPARE(f.Text3->accessibleName(), spoken);
         QCOMPARE(f.Text2->x(), f.Text3->x());
+        if (screen == 5) { // screen 6 puts a line of text in the rule's place
+            f.BitBtn7->click();
+            QVERIFY(!f.Text3->hasRule());
+            QCOMPARE(f.Text3->accessibleName(), QString());
+            QCOMPARE(f.Text3->text(), QString::fromUtf8("a) Izletnici su se uputili prema šumi"));
+        }
     }
 
     // The status panel's place in the order, after the answer field, takes no focus itself.
@@ -816,7 +810,7 @@ private slots:
         QVERIFY(windows.hasForm3());
         TForm3 &f = *windows.form3();
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        QCOMPARE(shownLines(f), drawnLines(f, questionbank::screens()[0].lines,
+        QCOMPARE(shownLines(f), drawnLines(questionbank::screens()[0].lines,
                                            QStringList(questionbank::LineCount)));
         QCOMPARE(visibleQuestionButtons(f), QStringList{"Btn1"});
         QCOMPARE(QApplication::focusWidget(), f.Edit1);
