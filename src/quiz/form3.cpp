@@ -8,6 +8,7 @@
 #include "quiz/gauge.h"
 #include "quiz/grading.h"
 #include "quiz/questionbank.h"
+#include "quiz/reviewwindow.h"
 #include "quiz/underline.h"
 #include "quiz/yutext.h"
 
@@ -84,6 +85,10 @@ void TForm3::FormActivate()
     putUpScreen(questionbank::screens()[0]);
     restoreQuestionButtons();
     m_results = {};
+    m_answers = {};
+    // A new run: the review of the last one would be taken for this one's.
+    if (m_review)
+        m_review->close();
     // The last run's verdict would read as the verdict on an answer not given yet.
     drawYu(Label4, QByteArray());
 }
@@ -196,6 +201,7 @@ void TForm3::grade(int index)
     int score = readInteger(Label7);
     const bool right = grading::isRight(Edit1->text(), screen, m_script);
     m_results[index] = right;
+    m_answers[index] = yu::encodeTyped(Edit1->text());
     if (right) {
         drawYu(Label4, screen.rightVerdict);
         ++score;
@@ -219,7 +225,33 @@ void TForm3::grade(int index)
     buttons[index]->hide();
     if (next < questionbank::GradedScreens)
         buttons[next]->show();
+    else
+        reviewButton->show();
     focusAnswer();
+}
+
+void TForm3::showReview()
+{
+    if (!m_review) {
+        // A window of its own: it stays open over the study text a row opens, with the test
+        // closed.
+        m_review = std::make_unique<ReviewWindow>();
+        connect(m_review.get(), &ReviewWindow::topicRequested, this, &TForm3::openTopic);
+    }
+    m_review->setScript(m_script);
+    m_review->setRun(m_results, m_answers);
+    m_review->show();
+    m_review->raise();
+    m_review->activateWindow();
+}
+
+void TForm3::openTopic(const QString &fileName)
+{
+    if (isVisible())
+        errors::guard([this] { BitBtn2Click(); });
+    emit topicRequested(fileName);
+    if (m_review)
+        m_review->raise();
 }
 
 void TForm3::focusAnswer()
@@ -252,6 +284,7 @@ void TForm3::restoreQuestionButtons()
     buttons[0]->show();
     for (int i = 1; i < questionbank::GradedScreens; ++i)
         buttons[i]->hide();
+    reviewButton->hide();
 }
 
 QPushButton *TForm3::visibleQuestionButton() const

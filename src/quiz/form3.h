@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/transliteration.h"
+#include "quiz/answerreview.h"
 #include "quiz/clock.h"
 #include "quiz/closingscreen.h"
 
@@ -9,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class AutoLabel;
 class AutoSize;
@@ -17,6 +19,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class ReviewWindow;
 class YuValidator;
 
 // The knowledge-test window "Prijemni ispit JUL 1990": eight question lines, the answer field,
@@ -94,6 +97,8 @@ public:
     AutoLabel *Label15 = nullptr;
     Gauge *Gauge1 = nullptr;
     QTimer *Timer1 = nullptr;
+    // On the closing screen: opens the review of the run's answers.
+    QPushButton *reviewButton = nullptr;
 
     std::array<AutoLabel *, questionbank::LineCount> lines() const;
     // Btn1 and BitBtn4 to BitBtn11: the button that grades screen k is at index k - 1.
@@ -101,6 +106,14 @@ public:
 
     // The client area, sized to its visible controls.
     QWidget *clientArea() const { return m_client; }
+
+    // "Pregled odgovora", once opened; it outlives the run it shows until the next opening.
+    ReviewWindow *reviewWindow() const { return m_review.get(); }
+    void showReview();
+
+signals:
+    // A study text to read, asked for from the review; the test has closed by then.
+    void topicRequested(const QString &fileName);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -117,6 +130,7 @@ private:
     void putUpScreen(const questionbank::Screen &screen);
     void putUpClosingScreen();
     void restoreQuestionButtons();
+    void openTopic(const QString &fileName);
     QPushButton *visibleQuestionButton() const;
     // The next answer is typed at once; Enter takes the one left there.
     void focusAnswer();
@@ -132,6 +146,8 @@ private:
     AutoSize *m_autoSize = nullptr;
     testclock::RunClock m_clock;
     closingscreen::Results m_results{}; // per screen of this opening, for the closing screen
+    answerreview::Answers m_answers;    // as typed on each screen of this opening
+    std::unique_ptr<ReviewWindow> m_review;
     bool m_placed = false;
     transliteration::Script m_script = transliteration::Script::Latin;
     struct YuLine

@@ -110,6 +110,11 @@ void TForm3::buildControls()
         (*later[i])->hide();
     }
 
+    // Where the first two question buttons were, once the run has ended.
+    reviewButton = button(m_client, "ReviewButton", QStringLiteral("&Pregled odgovora"),
+                          glyphs::help(), {0, 184, 225, 25});
+    reviewButton->hide();
+
     buildStatusPanel();
 
     Timer1 = new QTimer(this);
@@ -128,6 +133,7 @@ void TForm3::buildControls()
         setTabOrder(previous, *b);
         previous = *b;
     }
+    setTabOrder(previous, reviewButton);
 
     m_autoSize = new AutoSize(m_client);
 }
@@ -186,4 +192,5 @@ void TForm3::wireHandlers()
     errors::connectHandler(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
     errors::connectHandler(BitBtn3, &QPushButton::clicked, this, &TForm3::BitBtn3Click);
     errors::connectHandler(Timer1, &QTimer::timeout, this, &TForm3::Timer1Timer);
+    errors::connectHandler(reviewButton, &QPushButton::clicked, this, &TForm3::showReview);
 }

@@ -5,6 +5,7 @@
 #include "quiz/autolabel.h"
 #include "quiz/gauge.h"
 #include "quiz/questionbank.h"
+#include "quiz/reviewwindow.h"
 #include "quiz/underline.h"
 #include "quiz/yutext.h"
 #include "quiz/yuvalidator.h"
@@ -68,6 +69,8 @@ void TForm3::setScript(transliteration::Script script)
     fitUnderlines();
     Gauge1->setAccessibleName(yu::draw("Ura|eno", script));
     m_validator->setScript(script);
+    if (m_review)
+        m_review->setScript(script);
     // An answer typed so far keeps its letters, now in the other script.
     const QString typed = Edit1->text();
     Edit1->setText(script == transliteration::Script::Latin ? transliteration::toLatin(typed)

@@ -40,6 +40,10 @@ struct Screen
     const char *rightVerdict;
     // The object name of the catalog topic that teaches what this question asks.
     const char *topic;
+    // What the review of a run shows: the right answer as a pupil would write it out, an
+    // option with its text, and one sentence on why it is right.
+    const char *rightAnswer;
+    const char *explanation;
     Options options = Options::None;
 };
 
