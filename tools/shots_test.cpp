@@ -4,6 +4,7 @@
 #include "app/windowset.h"
 #include "quiz/form3.h"
 #include "quiz/questionbank.h"
+#include "quiz/reviewwindow.h"
 #include "quiz/yutext.h"
 
 #include <QLineEdit>
@@ -40,6 +41,9 @@ void testWindowShots(WindowSet &windows)
     for (int k = 4; k < questionbank::GradedScreens; ++k)
         test->questionButtons()[k]->click();
     save(QStringLiteral("test-screen10"), {test});
+    test->reviewButton->click();
+    save(QStringLiteral("test-review"), {test->reviewWindow()});
+    test->reviewWindow()->close();
 
     test->BitBtn3->click();
     save(QStringLiteral("test-status-hidden"), {test});
