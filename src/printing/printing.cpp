@@ -2,6 +2,7 @@
 #include "printing/printing.h"
 
 #include "common/errors.h"
+#include "printing/papercolour.h"
 #include "printing/printqueue.h"
 #include "printing/textdevice.h"
 
@@ -329,7 +330,7 @@ Outcome printLines(QPrinter &printer, const QStringList &lines, const QFont &scr
 {
     PrintJob job(printer);
     job.painter().setFont(paperFont(screenFont, printer.resolution()));
-    job.painter().setPen(color);
+    job.painter().setPen(papercolour::ink(color));
     const std::unique_ptr<Progress> progress =
         progressFactory ? progressFactory(owner, lines.size())
                         : std::make_unique<ProgressDialog>(owner, lines.size());

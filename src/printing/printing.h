@@ -128,8 +128,9 @@ enum class Outcome
     Cancelled
 };
 
-// Prints the lines, each followed by a line break, in the font and colour, as one job. The
-// progress dialog, if it shows, belongs to the owner window (by default the active one).
+// Prints the lines, each followed by a line break, in the font and colour, as one job; a
+// colour that does not read on white paper prints black (papercolour.h). The progress
+// dialog, if it shows, belongs to the owner window (by default the active one).
 Outcome printLines(QPrinter &printer, const QStringList &lines, const QFont &screenFont,
                    const QColor &color, QWidget *owner = nullptr);
 

@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -50,6 +51,42 @@ QList<QStringList> pdfPages(const QString &pdf)
         pages << lines;
     }
     return pages;
+}
+
+// The first page rendered at a low resolution.
+QImage pdfPageImage(const QString &pdf, const QString &prefix)
+{
+    const QString made = run("pdftoppm", {"-r", "60", "-f", "1", "-l", "1", "-png", pdf, prefix});
+    if (made.startsWith(QLatin1Char('<')))
+        return {};
+    const QFileInfo info(prefix);
+    const QStringList pages =
+        info.dir().entryList({info.fileName() + QStringLiteral("*.png")}, QDir::Files);
+    return pages.isEmpty() ? QImage() : QImage(info.dir().filePath(pages.first()));
+}
+
+// How many pixels are clearly of a colour rather than grey: a channel well apart from another.
+int colouredPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int spread =
+                std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
+            count += spread > 60;
+        }
+    }
+    return count;
+}
+
+int inkedPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += qGray(image.pixel(x, y)) < 200;
+    return count;
 }
 
 int pdfPageCount(const QString &pdf)
@@ -403,6 +440,39 @@ private slots:
         const QString printed = boxes(dir.filePath("ours.pdf"));
         QVERIFY2(printed.contains(QStringLiteral("<word")), qPrintable(printed));
         QCOMPARE(printed, boxes(dir.filePath("reference.pdf")));
+    }
+
+    // The panel's colour goes on paper only where it reads on white: the lime study text
+    // prints black, a dark blue stays blue.
+    void printedColourReadsOnWhite_data()
+    {
+        QTest::addColumn<QColor>("panel");
+        QTest::addColumn<bool>("keepsColour");
+        QTest::newRow("lime, as the study texts are shown") << QColor(0, 255, 0) << false;
+        QTest::newRow("yellow") << QColor(255, 255, 0) << false;
+        QTest::newRow("dark blue") << QColor(0, 0, 160) << true;
+        QTest::newRow("dark red") << QColor(150, 0, 0) << true;
+    }
+    void printedColourReadsOnWhite()
+    {
+        QFETCH(QColor, panel);
+        QFETCH(bool, keepsColour);
+        WorkDir dir;
+        dir.write("Start.nuv", QByteArray("MMMMMMMM MMMMMMMM\r\n").repeated(20));
+        ErrorRecorder recorder;
+        TFormStart window;
+        window.Memo1->setTextFont(window.Memo1->font(), panel);
+        const QString pdf = dir.filePath("out.pdf");
+        printToPdf(window, pdf);
+        action(&window, "Stampaj2")->trigger();
+        QVERIFY(recorder.messages.isEmpty());
+        const QImage page = pdfPageImage(pdf, dir.filePath("page"));
+        QVERIFY(!page.isNull());
+        QVERIFY(inkedPixels(page) > 100);
+        if (keepsColour)
+            QVERIFY(colouredPixels(page) > inkedPixels(page) / 2);
+        else
+            QCOMPARE(colouredPixels(page), 0);
     }
 
     // 13 px on a 96 dpi screen is about 10 pt on paper, not 13 printer dots.
