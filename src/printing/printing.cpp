@@ -328,15 +328,27 @@ QFont paperFont(const QFont &screenFont, int printerResolution)
 Outcome printLines(QPrinter &printer, const QStringList &lines, const QFont &screenFont,
                    const QColor &color, QWidget *owner)
 {
+    QList<printlayout::Paragraph> paragraphs;
+    paragraphs.reserve(lines.size());
+    for (const QString &line : lines)
+        paragraphs.append({line, {line}});
+    return printParagraphs(printer, paragraphs, screenFont, color, owner);
+}
+
+Outcome printParagraphs(QPrinter &printer, const QList<printlayout::Paragraph> &paragraphs,
+                        const QFont &screenFont, const QColor &color, QWidget *owner)
+{
     PrintJob job(printer);
     job.painter().setFont(paperFont(screenFont, printer.resolution()));
     job.painter().setPen(papercolour::ink(color));
-    const std::unique_ptr<Progress> progress =
-        progressFactory ? progressFactory(owner, lines.size())
-                        : std::make_unique<ProgressDialog>(owner, lines.size());
+    std::unique_ptr<Progress> progress;
     qsizetype written = 0;
-    PainterSurface surface(job,
-                           [&](int pages) { progress->pageDone(pages, written, lines.size()); });
+    qsizetype total = 0;
+    PainterSurface surface(job, [&](int pages) { progress->pageDone(pages, written, total); });
+    const QStringList lines = printlayout::lines(paragraphs, surface.pageSize().width(), surface);
+    total = lines.size();
+    progress = progressFactory ? progressFactory(owner, total)
+                               : std::make_unique<ProgressDialog>(owner, total);
     TextDevice device(surface);
     for (const QString &line : lines) {
         if (progress->cancelled())

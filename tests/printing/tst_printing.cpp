@@ -442,6 +442,45 @@ private slots:
         QCOMPARE(printed, boxes(dir.filePath("reference.pdf")));
     }
 
+    // A window grown wider than the paper lays its panel's lines out wider than the page. They
+    // are printed at the page's width at word boundaries, so no word is cut in two, and nothing
+    // but the text is printed: no header, footer or page number on any page.
+    void wideWindowPrintsWholeWords()
+    {
+        WorkDir dir;
+        const QString paragraph = QString::fromUtf8(
+            "Knjiga o književnom jeziku i pravopisu uči nas kako se piše i govori, kako se "
+            "reči menjaju po padežima, licima i vremenima, i kako se rečenice slažu u celinu "
+            "koja kazuje ono što hoćemo da kažemo, jasno, tačno i lepo, bez suvišnih reči.");
+        QStringList paragraphs;
+        for (int i = 1; i <= 40; ++i)
+            paragraphs << QStringLiteral("%1. ").arg(i) + paragraph;
+        dir.write("Start.nuv", paragraphs.join(QStringLiteral("\r\n")).toUtf8());
+        ErrorRecorder recorder;
+        TFormStart window;
+        window.resize(2600, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        const QStringList panelLines = window.Memo1->layoutLines();
+        QCOMPARE(panelLines.size(), 40); // one line a paragraph at this width
+        const QString pdf = dir.filePath("out.pdf");
+        printToPdf(window, pdf);
+        action(&window, "Stampaj2")->trigger();
+        QVERIFY2(recorder.messages.isEmpty(), qPrintable(recorder.messages.join("; ")));
+
+        // Wider than the page: the printout has more lines than the panel.
+        const QList<QStringList> pages = pdfPages(pdf);
+        QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
+        const QStringList printed = allLines(pages);
+        QVERIFY2(printed.size() >= 2 * panelLines.size(), qPrintable(printed.join('\n')));
+        const auto words = [](const QStringList &lines) {
+            return lines.join(QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        };
+        // Word for word the text, in order, on every page: no word cut, nothing added.
+        QCOMPARE(words(printed), words(paragraphs));
+    }
+
     // The panel's colour goes on paper only where it reads on white: the lime study text
     // prints black, a dark blue stays blue.
     void printedColourReadsOnWhite_data()
