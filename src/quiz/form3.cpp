@@ -233,7 +233,7 @@ void TForm3::grade(int index)
 void TForm3::showReview()
 {
     if (!m_review) {
-        // A window of its own: it stays open over the study text a row opens, with the test
+        // A window of its own: it stays open beside the study text a row opens, with the test
         // closed.
         m_review = std::make_unique<ReviewWindow>();
         connect(m_review.get(), &ReviewWindow::topicRequested, this, &TForm3::openTopic);
@@ -249,9 +249,8 @@ void TForm3::openTopic(const QString &fileName)
 {
     if (isVisible())
         errors::guard([this] { BitBtn2Click(); });
+    // The study text comes to the front; the review stays open behind it, for the next row.
     emit topicRequested(fileName);
-    if (m_review)
-        m_review->raise();
 }
 
 void TForm3::focusAnswer()

@@ -112,7 +112,8 @@ public:
     void showReview();
 
 signals:
-    // A study text to read, asked for from the review; the test has closed by then.
+    // A study text to read, asked for from the review; the test has closed by then, and the
+    // review stays open.
     void topicRequested(const QString &fileName);
 
 protected:
