@@ -144,23 +144,9 @@ private slots:
         m_isolation.end();
     }
 
-    void screens_data()
-    {
-        QTest::addColumn<int>("screen");
-        QTest::addColumn<int>("script");
-        QTest::addColumn<QString>("family");
-        TForm3 probe;
-        for (const QString &family : fontsTheTestCanShow(probe.Text1->font()))
-            for (const Script script : {Script::Latin, Script::Cyrillic})
-                for (int screen = 1; screen <= 10; ++screen)
-                    QTest::addRow("screen %d, %s, %s", screen, qPrintable(scriptName(script)),
-                                  qPrintable(family))
-                        << screen << int(script) << family;
-    }
-
     // Nothing of a glyph is cut off by its line's box: its top and bottom rows stay clear, and
     // the box lies inside the window's client area, which would cut it too.
-    void noGlyphClipped_data() { screens_data(); }
+    void noGlyphClipped_data() { screenRows(); }
     void noGlyphClipped()
     {
         QFETCH(int, screen);
@@ -191,26 +177,9 @@ private slots:
         QVERIFY(checked >= 2);
     }
 
-    void underlines_data()
-    {
-        QTest::addColumn<int>("screen");
-        QTest::addColumn<int>("script");
-        QTest::addColumn<QString>("family");
-        QTest::addColumn<bool>("fontFirst");
-        TForm3 probe;
-        for (const QString &family : fontsTheTestCanShow(probe.Text1->font()))
-            for (const Script script : {Script::Latin, Script::Cyrillic})
-                for (int screen : {3, 4, 5})
-                    for (const bool fontFirst : {true, false})
-                        QTest::addRow("screen %d, %s, %s, %s", screen,
-                                      qPrintable(scriptName(script)), qPrintable(family),
-                                      fontFirst ? "font set first" : "font changed on the screen")
-                            << screen << int(script) << family << fontFirst;
-    }
-
     // The underline runs from the first letter of its marked words to the last, to the
     // column, below their line and above the next one.
-    void underlineCoversItsWords_data() { underlines_data(); }
+    void underlineCoversItsWords_data() { underlineRows(); }
     void underlineCoversItsWords()
     {
         QFETCH(int, screen);
@@ -272,6 +241,39 @@ private slots:
     }
 
 private:
+    // Every screen, in both scripts and every face.
+    static void screenRows()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("script");
+        QTest::addColumn<QString>("family");
+        TForm3 probe;
+        for (const QString &family : fontsTheTestCanShow(probe.Text1->font()))
+            for (const Script script : {Script::Latin, Script::Cyrillic})
+                for (int screen = 1; screen <= 10; ++screen)
+                    QTest::addRow("screen %d, %s, %s", screen, qPrintable(scriptName(script)),
+                                  qPrintable(family))
+                        << screen << int(script) << family;
+    }
+
+    // The screens with an underline, the font set before or after the screen is up.
+    static void underlineRows()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("script");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("fontFirst");
+        TForm3 probe;
+        for (const QString &family : fontsTheTestCanShow(probe.Text1->font()))
+            for (const Script script : {Script::Latin, Script::Cyrillic})
+                for (int screen : {3, 4, 5})
+                    for (const bool fontFirst : {true, false})
+                        QTest::addRow("screen %d, %s, %s, %s", screen,
+                                      qPrintable(scriptName(script)), qPrintable(family),
+                                      fontFirst ? "font set first" : "font changed on the screen")
+                            << screen << int(script) << family << fontFirst;
+    }
+
     // The face the question lines and the verdict are drawn in, as though it were the only one
     // installed.
     void setFamily(const QString &family)
