@@ -341,20 +341,27 @@ Outcome printParagraphs(QPrinter &printer, const QList<printlayout::Paragraph> &
     PrintJob job(printer);
     job.painter().setFont(paperFont(screenFont, printer.resolution()));
     job.painter().setPen(papercolour::ink(color));
-    std::unique_ptr<Progress> progress;
-    qsizetype written = 0;
+    // Progress counts the panel's lines: a paragraph laid out again may print more.
     qsizetype total = 0;
+    for (const printlayout::Paragraph &p : paragraphs)
+        total += p.lines.size();
+    const std::unique_ptr<Progress> progress = progressFactory
+                                                   ? progressFactory(owner, total)
+                                                   : std::make_unique<ProgressDialog>(owner, total);
+    qsizetype written = 0;
     PainterSurface surface(job, [&](int pages) { progress->pageDone(pages, written, total); });
-    const QStringList lines = printlayout::lines(paragraphs, surface.pageSize().width(), surface);
-    total = lines.size();
-    progress = progressFactory ? progressFactory(owner, total)
-                               : std::make_unique<ProgressDialog>(owner, total);
     TextDevice device(surface);
-    for (const QString &line : lines) {
-        if (progress->cancelled())
+    const int width = surface.pageSize().width();
+    for (const printlayout::Paragraph &p : paragraphs) {
+        const bool whole = printlayout::layOut(p, width, surface, [&](QStringView line) {
+            if (progress->cancelled())
+                return false;
+            device.writeLine(line);
+            return true;
+        });
+        if (!whole)
             break;
-        device.writeLine(line);
-        ++written;
+        written += p.lines.size();
     }
     if (progress->cancelled()) {
         job.abort();

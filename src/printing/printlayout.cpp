@@ -48,14 +48,21 @@ int advance(QStringView text, const TextSurface &surface)
     return x;
 }
 
-QStringList wrap(QStringView paragraph, int width, const TextSurface &surface)
+namespace {
+
+// wrap(), handing each line to print as it is made; false when print stopped it.
+bool wrapInto(QStringView paragraph, int width, const TextSurface &surface, const Print &print)
 {
-    QStringList out;
     const QString text = paragraph.toString();
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
     qsizetype start = 0;   // where the line being filled starts
     qsizetype fitsTo = -1; // the furthest break after start whose line fits
     qsizetype next = breaks.toNextBoundary();
+    bool printed = false;
+    const auto emitLine = [&](QStringView line) {
+        printed = true;
+        return print(line);
+    };
     while (start < text.size()) {
         if (next < 0 || next <= start) {
             next = breaks.toNextBoundary();
@@ -73,7 +80,8 @@ QStringList wrap(QStringView paragraph, int width, const TextSurface &surface)
             continue;
         }
         if (fitsTo > start) {
-            out << withoutTrailingSpace(QStringView(text).sliced(start, fitsTo - start)).toString();
+            if (!emitLine(withoutTrailingSpace(QStringView(text).sliced(start, fitsTo - start))))
+                return false;
             start = fitsTo;
             continue; // the same break, measured from the new start
         }
@@ -82,28 +90,56 @@ QStringList wrap(QStringView paragraph, int width, const TextSurface &surface)
         qsizetype cut = fitRun(word, width, surface, false).length;
         if (cut == 0) // not even one character fits: it goes alone, as the device draws it
             cut = word.size() > 1 && word[0].isHighSurrogate() && word[1].isLowSurrogate() ? 2 : 1;
-        out << word.first(cut).toString();
+        if (!emitLine(word.first(cut)))
+            return false;
         start += cut;
     }
-    if (fitsTo > start || start < text.size())
-        out << QStringView(text).sliced(start).toString();
-    if (out.isEmpty())
-        out << QString(); // an empty paragraph is an empty line
+    if (start < text.size())
+        return emitLine(QStringView(text).sliced(start));
+    if (!printed)
+        return emitLine(QStringView()); // an empty paragraph is an empty line
+    return true;
+}
+
+} // namespace
+
+QStringList wrap(QStringView paragraph, int width, const TextSurface &surface)
+{
+    QStringList out;
+    wrapInto(paragraph, width, surface, [&out](QStringView line) {
+        out << line.toString();
+        return true;
+    });
     return out;
+}
+
+bool layOut(const Paragraph &paragraph, int width, const TextSurface &surface, const Print &print)
+{
+    // Each panel line is measured just before it is printed, so that the device draws it from
+    // the same shaping.
+    qsizetype at = 0; // where the next panel line starts in the paragraph
+    for (const QString &line : paragraph.lines) {
+        const qsizetype found = paragraph.text.indexOf(line, at);
+        if (found >= 0)
+            at = found;
+        if (!fits(line, width, surface))
+            return wrapInto(QStringView(paragraph.text).sliced(std::min(at, paragraph.text.size())),
+                            width, surface, print);
+        if (!print(line))
+            return false;
+        at += line.size();
+    }
+    return true;
 }
 
 QStringList lines(const QList<Paragraph> &paragraphs, int width, const TextSurface &surface)
 {
     QStringList out;
-    for (const Paragraph &p : paragraphs) {
-        const bool allFit = std::all_of(p.lines.begin(), p.lines.end(), [&](const QString &line) {
-            return fits(line, width, surface);
+    for (const Paragraph &p : paragraphs)
+        layOut(p, width, surface, [&out](QStringView line) {
+            out << line.toString();
+            return true;
         });
-        if (allFit)
-            out += p.lines;
-        else
-            out += wrap(p.text, width, surface);
-    }
     return out;
 }
 

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
+
 class TextSurface;
 
 // The lines a panel is printed in. A panel's lines are laid out at its own width, which may be
@@ -31,8 +33,15 @@ int advance(QStringView text, const TextSurface &surface);
 // than a whole line is cut where the text device cuts it, and the rest goes on the next line.
 QStringList wrap(QStringView paragraph, int width, const TextSurface &surface);
 
-// The printed lines of the paragraphs: each one's panel lines when they all fit the width,
-// otherwise the paragraph wrapped at the width.
+// Takes one printed line; false stops the layout.
+using Print = std::function<bool(QStringView line)>;
+
+// Hands the paragraph's printed lines to print, in order: its panel lines while they fit the
+// width, and from the first that does not, the rest of the paragraph wrapped at the width.
+// False when print stopped it.
+bool layOut(const Paragraph &paragraph, int width, const TextSurface &surface, const Print &print);
+
+// All the printed lines of the paragraphs.
 QStringList lines(const QList<Paragraph> &paragraphs, int width, const TextSurface &surface);
 
 } // namespace printlayout

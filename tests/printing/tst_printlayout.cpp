@@ -79,6 +79,10 @@ private slots:
         QTest::newRow("two panel lines, one too wide: the whole paragraph again")
             << book << QStringList{QString::fromUtf8("Knjiga o književnom jeziku"), "i pravopisu"}
             << 200 << QStringList{QString::fromUtf8("Knjiga o književnom"), "jeziku i pravopisu"};
+        QTest::newRow("the first panel line fits, the second not: the rest again")
+            << book << QStringList{"Knjiga o", QString::fromUtf8("književnom jeziku i pravopisu")}
+            << 200
+            << QStringList{"Knjiga o", QString::fromUtf8("književnom jeziku i"), "pravopisu"};
         QTest::newRow("a long word among short ones")
             << "a nadnaravnonadnaravnonadnaravno b"
             << QStringList{"a nadnaravnonadnaravnonadnaravno b"} << 100
