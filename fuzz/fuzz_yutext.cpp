@@ -24,7 +24,8 @@ QByteArray bankAlphabet()
         for (const char *line : screen.lines)
             add(line);
         add(screen.buttonCaption);
-        add(screen.expected);
+        for (const char *answer : questionbank::acceptedAnswers(screen))
+            add(answer);
         add(screen.wrongVerdict);
         add(screen.rightVerdict);
     }

@@ -4,6 +4,7 @@
 #include "app/windowset.h"
 #include "quiz/form3.h"
 #include "quiz/questionbank.h"
+#include "quiz/reviewwindow.h"
 #include "quiz/yutext.h"
 
 #include <QLineEdit>
@@ -24,8 +25,8 @@ void testWindowShots(WindowSet &windows)
 
     // Four screens answered, the fourth right, so screen 5 shows "Tačno" with score 3.
     const auto bank = questionbank::screens();
-    const char *answers[] = {bank[0].expected, "Beograd glavni grad", bank[2].expected,
-                             bank[3].expected};
+    const char *answers[] = {bank[0].accepted[0], "Beograd glavni grad", bank[2].accepted[0],
+                             bank[3].accepted[0]};
     for (int k = 0; k < 4; ++k) {
         test->Edit1->setText(yu::draw(answers[k]));
         test->questionButtons()[k]->click();
@@ -40,6 +41,9 @@ void testWindowShots(WindowSet &windows)
     for (int k = 4; k < questionbank::GradedScreens; ++k)
         test->questionButtons()[k]->click();
     save(QStringLiteral("test-screen10"), {test});
+    test->reviewButton->click();
+    save(QStringLiteral("test-review"), {test->reviewWindow()});
+    test->reviewWindow()->close();
 
     test->BitBtn3->click();
     save(QStringLiteral("test-status-hidden"), {test});

@@ -3,6 +3,7 @@
 
 #include "browser/formstart.h"
 #include "browser/scriptswitch.h"
+#include "common/errors.h"
 #include "common/glyphs.h"
 #include "common/interfacelanguage.h"
 #include "info/aboutbox.h"
@@ -112,6 +113,15 @@ TForm3 *WindowSet::form3()
         ScriptSwitch *scripts = m_formStart->scriptSwitch();
         m_form3->setScript(scripts->script());
         QObject::connect(scripts, &ScriptSwitch::scriptChanged, m_form3.get(), &TForm3::setScript);
+        // The review's rows open their study texts in the main window.
+        TFormStart *main = m_formStart.get();
+        QObject::connect(m_form3.get(), &TForm3::topicRequested, main,
+                         [main](const QString &fileName) {
+                             errors::guard([&] { main->showTopic(fileName); });
+                             main->show();
+                             main->raise();
+                             main->activateWindow();
+                         });
     }
     return m_form3.get();
 }

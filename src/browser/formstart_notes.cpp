@@ -194,8 +194,8 @@ void TFormStart::printPanel(TextPanel &panel)
 {
     if (!PrintDialog1.execute(this))
         return;
-    printing::printLines(PrintDialog1.printer(), panel.layoutLines(), panel.font(),
-                         panel.textColor(), this);
+    printing::printParagraphs(PrintDialog1.printer(), panel.layoutParagraphs(), panel.font(),
+                              panel.textColor(), this);
 }
 
 bool TFormStart::notesMayClose()

@@ -189,6 +189,14 @@ void TextPanel::showParagraphAtTop(int paragraph)
 
 QStringList TextPanel::layoutLines()
 {
+    QStringList lines;
+    for (const printlayout::Paragraph &p : layoutParagraphs())
+        lines += p.lines;
+    return lines;
+}
+
+QList<printlayout::Paragraph> TextPanel::layoutParagraphs()
+{
     // A panel that has never been shown has pending resizes, so its text is not laid out at
     // its own width yet; deliver them now. The panel's resize places its viewport, and the
     // viewport's sets the width the text wraps at.
@@ -199,14 +207,16 @@ QStringList TextPanel::layoutLines()
         QCoreApplication::sendEvent(w, &resize);
         w->setAttribute(Qt::WA_PendingResizeEvent, false);
     }
-    QStringList lines;
+    QList<printlayout::Paragraph> paragraphs;
     auto *layout = document()->documentLayout();
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         layout->blockBoundingRect(block); // lays the block out if it has not been yet
         const QTextLayout *tl = block.layout();
-        const QString text = block.text();
+        printlayout::Paragraph paragraph{block.text(), {}};
+        const QString &text = paragraph.text;
         if (!tl || tl->lineCount() == 0) {
-            lines << text;
+            paragraph.lines << text;
+            paragraphs << paragraph;
             continue;
         }
         for (int i = 0; i < tl->lineCount(); ++i) {
@@ -214,8 +224,9 @@ QStringList TextPanel::layoutLines()
             QString part = text.mid(line.textStart(), line.textLength());
             if (i + 1 < tl->lineCount() && part.endsWith(QLatin1Char(' ')))
                 part.chop(1);
-            lines << part;
+            paragraph.lines << part;
         }
+        paragraphs << paragraph;
     }
-    return lines;
+    return paragraphs;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "printing/printlayout.h"
+
 #include <QColor>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -52,6 +54,9 @@ public:
     // The lines as the panel lays them out at its current width: a wrapped line counts as
     // several. Lines keep their text without the trailing break or the space wrapped at.
     QStringList layoutLines();
+    // The same lines with the paragraph each belongs to, for laying a paragraph out again at
+    // another width.
+    QList<printlayout::Paragraph> layoutParagraphs();
 
     // Qt breaks a word too wide for the line anywhere, but looks for the word's end again on
     // every line it makes, so a word of half a million letters took 23 s to lay out. A panel

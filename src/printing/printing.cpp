@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/interfacelanguage.h"
 #include "common/messages.h"
+#include "printing/papercolour.h"
 #include "printing/printqueue.h"
 #include "printing/textdevice.h"
 
@@ -329,21 +330,40 @@ QFont paperFont(const QFont &screenFont, int printerResolution)
 Outcome printLines(QPrinter &printer, const QStringList &lines, const QFont &screenFont,
                    const QColor &color, QWidget *owner)
 {
+    QList<printlayout::Paragraph> paragraphs;
+    paragraphs.reserve(lines.size());
+    for (const QString &line : lines)
+        paragraphs.append({line, {line}});
+    return printParagraphs(printer, paragraphs, screenFont, color, owner);
+}
+
+Outcome printParagraphs(QPrinter &printer, const QList<printlayout::Paragraph> &paragraphs,
+                        const QFont &screenFont, const QColor &color, QWidget *owner)
+{
     PrintJob job(printer);
     job.painter().setFont(paperFont(screenFont, printer.resolution()));
-    job.painter().setPen(color);
-    const std::unique_ptr<Progress> progress =
-        progressFactory ? progressFactory(owner, lines.size())
-                        : std::make_unique<ProgressDialog>(owner, lines.size());
+    job.painter().setPen(papercolour::ink(color));
+    // Progress counts the panel's lines: a paragraph laid out again may print more.
+    qsizetype total = 0;
+    for (const printlayout::Paragraph &p : paragraphs)
+        total += p.lines.size();
+    const std::unique_ptr<Progress> progress = progressFactory
+                                                   ? progressFactory(owner, total)
+                                                   : std::make_unique<ProgressDialog>(owner, total);
     qsizetype written = 0;
-    PainterSurface surface(job,
-                           [&](int pages) { progress->pageDone(pages, written, lines.size()); });
+    PainterSurface surface(job, [&](int pages) { progress->pageDone(pages, written, total); });
     TextDevice device(surface);
-    for (const QString &line : lines) {
-        if (progress->cancelled())
+    const int width = surface.pageSize().width();
+    for (const printlayout::Paragraph &p : paragraphs) {
+        const bool whole = printlayout::layOut(p, width, surface, [&](QStringView line) {
+            if (progress->cancelled())
+                return false;
+            device.writeLine(line);
+            return true;
+        });
+        if (!whole)
             break;
-        device.writeLine(line);
-        ++written;
+        written += p.lines.size();
     }
     if (progress->cancelled()) {
         job.abort();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "printing/printlayout.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPainter>
@@ -132,9 +134,17 @@ enum class Outcome
     Cancelled
 };
 
-// Prints the lines, each followed by a line break, in the font and colour, as one job. The
-// progress dialog, if it shows, belongs to the owner window (by default the active one).
+// Prints the lines, each followed by a line break, in the font and colour, as one job; a
+// colour that does not read on white paper prints black (papercolour.h). A line wider than
+// the page goes on at word boundaries on the next. The progress dialog, if it shows, belongs
+// to the owner window (by default the active one).
 Outcome printLines(QPrinter &printer, const QStringList &lines, const QFont &screenFont,
                    const QColor &color, QWidget *owner = nullptr);
+
+// Prints a panel's paragraphs as printLines() prints lines: each in the panel's lines where
+// they fit the printable width, laid out again at that width where they do not
+// (printlayout.h).
+Outcome printParagraphs(QPrinter &printer, const QList<printlayout::Paragraph> &paragraphs,
+                        const QFont &screenFont, const QColor &color, QWidget *owner = nullptr);
 
 } // namespace printing

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/textdevice.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char16_t Tab = 9;
@@ -47,37 +49,40 @@ void TextDevice::writeLine(QStringView line)
     write(u"\r\n");
 }
 
-TextDevice::Fit TextDevice::fittingLength(QStringView run) const
+RunFit fitRun(QStringView run, int room, const TextSurface &surface, bool wholeFirst)
 {
-    const int room = m_surface.pageSize().width() - m_x;
-    const auto fits = [&](qsizetype length, int &width) {
-        width = m_surface.runWidth(run.first(length));
-        return width <= room;
-    };
-    // Usually the whole run fits, and its one measurement is also its advance.
-    Fit fit{run.size(), 0};
-    if (fits(run.size(), fit.width))
-        return fit;
+    const auto width = [&](qsizetype length) { return surface.runWidth(run.first(length)); };
+    qsizetype fitting = 0; // the longest length known to fit
+    int fittingWidth = 0;
+    qsizetype tooLong = -1; // the shortest length known not to fit, once one is
+    if (wholeFirst) {
+        // Usually the whole run fits, and its one measurement is also its advance.
+        const int whole = width(run.size());
+        if (whole <= room)
+            return {run.size(), whole};
+        tooLong = run.size();
+    }
     // Otherwise the longest prefix that fits, found by doubling and then halving: the width only
     // grows with the length, so this is the length cutting back one character at a time finds,
     // measured some dozens of times where a long line took as many as it has characters.
-    qsizetype fitting = 0, tooLong = run.size();
-    int fittingWidth = 0;
-    for (qsizetype probe = 1; probe < tooLong; probe *= 2) {
-        int width = 0;
-        if (!fits(probe, width)) {
-            tooLong = probe;
+    for (qsizetype probe = 1; tooLong < 0 || probe < tooLong; probe *= 2) {
+        const qsizetype length = std::min(probe, run.size());
+        const int w = width(length);
+        if (w > room) {
+            tooLong = length;
             break;
         }
-        fitting = probe;
-        fittingWidth = width;
+        fitting = length;
+        fittingWidth = w;
+        if (length == run.size())
+            return {fitting, fittingWidth};
     }
     while (tooLong - fitting > 1) {
         const qsizetype probe = fitting + (tooLong - fitting) / 2;
-        int width = 0;
-        if (fits(probe, width)) {
+        const int w = width(probe);
+        if (w <= room) {
             fitting = probe;
-            fittingWidth = width;
+            fittingWidth = w;
         } else {
             tooLong = probe;
         }
@@ -85,7 +90,7 @@ TextDevice::Fit TextDevice::fittingLength(QStringView run) const
     // Never split a surrogate pair.
     if (fitting > 0 && run[fitting].isLowSurrogate() && run[fitting - 1].isHighSurrogate()) {
         --fitting;
-        fittingWidth = m_surface.runWidth(run.first(fitting));
+        fittingWidth = width(fitting);
     }
     return {fitting, fitting > 0 ? fittingWidth : 0};
 }
@@ -93,7 +98,7 @@ TextDevice::Fit TextDevice::fittingLength(QStringView run) const
 void TextDevice::drawRun(QStringView run)
 {
     while (!run.isEmpty()) {
-        auto [length, width] = fittingLength(run);
+        auto [length, width] = fitRun(run, m_surface.pageSize().width() - m_x, m_surface);
         if (length == 0) {
             if (m_x > 0) {
                 lineBreak();

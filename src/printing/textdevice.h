@@ -20,6 +20,17 @@ public:
     virtual void newPage() = 0;
 };
 
+// The longest prefix of a run that fits in room pixels, and its width, found as the text
+// device cuts a run that is too wide: never inside a surrogate pair; length 0 when not even
+// one character fits. wholeFirst measures the whole run first, as the device does, since a
+// run usually fits; without it no more than about twice the prefix that fits is measured.
+struct RunFit
+{
+    qsizetype length;
+    int width;
+};
+RunFit fitRun(QStringView run, int room, const TextSurface &surface, bool wholeFirst = true);
+
 // Lays plain text out line by line as a printer's text device does: runs cut back to the page
 // width, tab stops, form feeds and page breaks. Pure layout, so the printout can be checked
 // without a printer.
@@ -42,13 +53,6 @@ private:
     void lineBreak();
     void pageBreak();
     void tab();
-    // The longest prefix of the run that fits on the line from the current x, and its width.
-    struct Fit
-    {
-        qsizetype length;
-        int width;
-    };
-    Fit fittingLength(QStringView run) const;
 
     TextSurface &m_surface;
     int m_x = 0;

@@ -10,6 +10,7 @@
 #include "quiz/gauge.h"
 #include "quiz/grading.h"
 #include "quiz/questionbank.h"
+#include "quiz/reviewwindow.h"
 #include "quiz/underline.h"
 #include "quiz/yutext.h"
 
@@ -74,7 +75,7 @@ std::array<QPushButton *, questionbank::GradedScreens> TForm3::questionButtons()
 void TForm3::FormCreate()
 {
     Edit1->clear();
-    putUpScreen(questionbank::screens()[0].lines);
+    putUpScreen(questionbank::screens()[0]);
 }
 
 void TForm3::FormActivate()
@@ -83,9 +84,15 @@ void TForm3::FormActivate()
     m_clock.start();
     Timer1->start();
     Edit1->clear();
-    putUpScreen(questionbank::screens()[0].lines);
+    putUpScreen(questionbank::screens()[0]);
     restoreQuestionButtons();
     m_results = {};
+    m_answers = {};
+    // A new run: the review of the last one would be taken for this one's.
+    if (m_review)
+        m_review->close();
+    // The last run's verdict would read as the verdict on an answer not given yet.
+    drawYu(Label4, QByteArray());
 }
 
 void TForm3::FormClose()
@@ -194,8 +201,9 @@ void TForm3::grade(int index)
     const questionbank::Screen &screen = bank[index];
     drawYu(Label4, screen.wrongVerdict);
     int score = readInteger(Label7);
-    const bool right = grading::isRight(Edit1->text(), screen.expected);
+    const bool right = grading::isRight(Edit1->text(), screen, m_script);
     m_results[index] = right;
+    m_answers[index] = yu::encodeTyped(Edit1->text());
     if (right) {
         drawYu(Label4, screen.rightVerdict);
         ++score;
@@ -205,7 +213,7 @@ void TForm3::grade(int index)
 
     const int next = index + 1;
     if (next < questionbank::GradedScreens) {
-        putUpScreen(bank[next].lines);
+        putUpScreen(bank[next]);
     } else {
         // The run ends with its last answer: the status clock stops at the time the closing
         // screen tells.
@@ -219,7 +227,32 @@ void TForm3::grade(int index)
     buttons[index]->hide();
     if (next < questionbank::GradedScreens)
         buttons[next]->show();
+    else
+        reviewButton->show();
     focusAnswer();
+}
+
+void TForm3::showReview()
+{
+    if (!m_review) {
+        // A window of its own: it stays open beside the study text a row opens, with the test
+        // closed.
+        m_review = std::make_unique<ReviewWindow>();
+        connect(m_review.get(), &ReviewWindow::topicRequested, this, &TForm3::openTopic);
+    }
+    m_review->setScript(m_script);
+    m_review->setRun(m_results, m_answers);
+    m_review->show();
+    m_review->raise();
+    m_review->activateWindow();
+}
+
+void TForm3::openTopic(const QString &fileName)
+{
+    if (isVisible())
+        errors::guard([this] { BitBtn2Click(); });
+    // The study text comes to the front; the review stays open behind it, for the next row.
+    emit topicRequested(fileName);
 }
 
 void TForm3::focusAnswer()
@@ -228,12 +261,12 @@ void TForm3::focusAnswer()
     Edit1->selectAll();
 }
 
-void TForm3::putUpScreen(const std::array<const char *, questionbank::LineCount> &texts)
+void TForm3::putUpScreen(const questionbank::Screen &screen)
 {
     const auto labels = lines();
     for (int i = 0; i < questionbank::LineCount; ++i)
-        if (texts[i])
-            drawYu(labels[i], texts[i]);
+        if (screen.lines[i])
+            drawYu(labels[i], screen.lines[i], screen.options);
     fitUnderlines();
 }
 
@@ -252,6 +285,7 @@ void TForm3::restoreQuestionButtons()
     buttons[0]->show();
     for (int i = 1; i < questionbank::GradedScreens; ++i)
         buttons[i]->hide();
+    reviewButton->hide();
 }
 
 QPushButton *TForm3::visibleQuestionButton() const

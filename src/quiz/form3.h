@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/transliteration.h"
+#include "quiz/answerreview.h"
 #include "quiz/clock.h"
 #include "quiz/closingscreen.h"
 
@@ -9,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class AutoLabel;
 class AutoSize;
@@ -17,6 +19,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class ReviewWindow;
 class YuValidator;
 
 // The knowledge-test window "Prijemni ispit JUL 1990": eight question lines, the answer field,
@@ -94,6 +97,8 @@ public:
     AutoLabel *Label15 = nullptr;
     Gauge *Gauge1 = nullptr;
     QTimer *Timer1 = nullptr;
+    // On the closing screen: opens the review of the run's answers.
+    QPushButton *reviewButton = nullptr;
 
     std::array<AutoLabel *, questionbank::LineCount> lines() const;
     // Btn1 and BitBtn4 to BitBtn11: the button that grades screen k is at index k - 1.
@@ -101,6 +106,15 @@ public:
 
     // The client area, sized to its visible controls.
     QWidget *clientArea() const { return m_client; }
+
+    // "Pregled odgovora", once opened; it outlives the run it shows until the next opening.
+    ReviewWindow *reviewWindow() const { return m_review.get(); }
+    void showReview();
+
+signals:
+    // A study text to read, asked for from the review; the test has closed by then, and the
+    // review stays open.
+    void topicRequested(const QString &fileName);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -114,14 +128,17 @@ private:
     void wireHandlers();
 
     void grade(int index);
-    void putUpScreen(const std::array<const char *, questionbank::LineCount> &texts);
+    void putUpScreen(const questionbank::Screen &screen);
     void putUpClosingScreen();
     void restoreQuestionButtons();
+    void openTopic(const QString &fileName);
     QPushButton *visibleQuestionButton() const;
     // The next answer is typed at once; Enter takes the one left there.
     void focusAnswer();
-    // Shows the YU bytes on the label in the current script, and keeps them for a switch.
-    void drawYu(AutoLabel *label, const QByteArray &bytes);
+    // Shows the YU bytes on the label in the current script, and keeps them for a switch. An
+    // option line is drawn with its option named as the script names it.
+    void drawYu(AutoLabel *label, const QByteArray &bytes,
+                questionbank::Options options = questionbank::Options::None);
     // Fits each underline line to the line above as that line is drawn now.
     void fitUnderlines();
 
@@ -130,8 +147,15 @@ private:
     AutoSize *m_autoSize = nullptr;
     testclock::RunClock m_clock;
     closingscreen::Results m_results{}; // per screen of this opening, for the closing screen
+    answerreview::Answers m_answers;    // as typed on each screen of this opening
+    std::unique_ptr<ReviewWindow> m_review;
     bool m_placed = false;
     transliteration::Script m_script = transliteration::Script::Latin;
-    QHash<AutoLabel *, QByteArray> m_yuBytes;
+    struct YuLine
+    {
+        QByteArray bytes;
+        questionbank::Options options;
+    };
+    QHash<AutoLabel *, YuLine> m_yuLines;
     YuValidator *m_validator = nullptr;
 };

@@ -69,6 +69,10 @@ void TForm3::buildControls()
     for (int i = 0; i < questionbank::LineCount; ++i) {
         const QString name = QStringLiteral("Text%1").arg(i + 1);
         *texts[i] = new AutoLabel(m_client, name, serif(13), name, {8, 16 * i}, 14);
+        // The first line sits at the very top: a caron above its ascent would be cut off.
+        (*texts[i])->setRoomForMarks(true);
+        // An underline follows its words wherever a new font puts them.
+        connect(*texts[i], &AutoLabel::fontChanged, this, &TForm3::fitUnderlines);
     }
 
     Edit1 = new QLineEdit(QStringLiteral("Edit1"), m_client);
@@ -98,6 +102,7 @@ void TForm3::buildControls()
 
     Label4 = new AutoLabel(m_client, QStringLiteral("Label4"), serif(21, true), QString(),
                            {288, 184}, 23);
+    Label4->setRoomForMarks(true);
 
     QPushButton **later[] = {&BitBtn4, &BitBtn5, &BitBtn6,  &BitBtn7,
                              &BitBtn8, &BitBtn9, &BitBtn10, &BitBtn11};
@@ -108,6 +113,11 @@ void TForm3::buildControls()
             button(m_client, s.buttonName, QString::fromLatin1(s.buttonCaption), glyphs::ok(), at);
         (*later[i])->hide();
     }
+
+    // Where the first two question buttons were, once the run has ended.
+    reviewButton = button(m_client, "ReviewButton", QStringLiteral("&Pregled odgovora"),
+                          glyphs::help(), {0, 184, 225, 25});
+    reviewButton->hide();
 
     buildStatusPanel();
 
@@ -127,6 +137,7 @@ void TForm3::buildControls()
         setTabOrder(previous, *b);
         previous = *b;
     }
+    setTabOrder(previous, reviewButton);
 
     m_autoSize = new AutoSize(m_client);
 }
@@ -194,4 +205,5 @@ void TForm3::wireHandlers()
     errors::connectHandler(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
     errors::connectHandler(BitBtn3, &QPushButton::clicked, this, &TForm3::BitBtn3Click);
     errors::connectHandler(Timer1, &QTimer::timeout, this, &TForm3::Timer1Timer);
+    errors::connectHandler(reviewButton, &QPushButton::clicked, this, &TForm3::showReview);
 }

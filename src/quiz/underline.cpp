@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/underline.h"
 
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
+
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
+#include <limits>
 
 namespace underline {
 
@@ -15,37 +20,43 @@ std::optional<Span> parse(QByteArrayView line)
     return Span{int(spaces - line.begin()), int(hyphens - spaces)};
 }
 
-namespace {
-
-// The count of c that, drawn after prefix, ends nearest to x.
-int nearestCount(const QFontMetrics &metrics, const QString &prefix, QChar c, int x)
-{
-    const int one = std::max(1, metrics.horizontalAdvance(c));
-    const int base = metrics.horizontalAdvance(prefix);
-    int n = std::max(0, (x - base) / one);
-    auto distance = [&](int count) {
-        return std::abs(metrics.horizontalAdvance(prefix + QString(count, c)) - x);
-    };
-    while (n > 0 && distance(n - 1) <= distance(n))
-        --n;
-    while (distance(n + 1) < distance(n))
-        ++n;
-    return n;
-}
-
-} // namespace
-
-QString drawUnder(QByteArrayView above, Span span, const QFontMetrics &metrics,
-                  const std::function<QString(QByteArrayView)> &draw)
+Span drawnSpan(QByteArrayView above, Span span, const std::function<QString(QByteArrayView)> &draw)
 {
     const qsizetype start = std::min<qsizetype>(span.start, above.size());
     const qsizetype end = std::min<qsizetype>(qsizetype(span.start) + span.length, above.size());
-    const int from = metrics.horizontalAdvance(draw(above.first(start)));
-    const int to = metrics.horizontalAdvance(draw(above.first(end)));
-    const QString spaces(nearestCount(metrics, QString(), QLatin1Char(' '), from),
-                         QLatin1Char(' '));
-    const int hyphens = std::max(1, nearestCount(metrics, spaces, QLatin1Char('-'), to));
-    return spaces + QString(hyphens, QLatin1Char('-'));
+    const int from = int(draw(above.first(start)).size());
+    const int to = int(draw(above.first(end)).size());
+    return {from, to - from};
+}
+
+Columns inkColumns(const QString &text, const QFont &font, Span characters)
+{
+    // Laid out as a label draws its text: one line, shaped as a whole, so that kerning and
+    // ligatures put every glyph where it is shown.
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    qreal left = std::numeric_limits<qreal>::max();
+    qreal right = std::numeric_limits<qreal>::lowest();
+    for (const QGlyphRun &run : layout.glyphRuns(characters.start, characters.length)) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const QRectF ink = raw.boundingRect(glyphs[i]).translated(positions[i]);
+            if (ink.width() <= 0)
+                continue; // a space
+            left = std::min(left, ink.left());
+            right = std::max(right, ink.right());
+        }
+    }
+    if (left > right)
+        return {};
+    return {int(std::floor(left)), int(std::ceil(right)) - 1};
 }
 
 } // namespace underline

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QFontMetrics>
+#include <QFont>
 #include <QString>
 
 #include <functional>
@@ -10,7 +10,8 @@
 
 // A question line that underlines words of the line above: as many spaces as the place of the
 // first marked character, then one hyphen per marked character. Counted in characters, it
-// marks the same words in any font; drawn, it is fitted to where they are shown.
+// marks the same words in any font; the window draws it as a rule under them as they are
+// shown.
 namespace underline {
 
 struct Span
@@ -25,9 +26,19 @@ struct Span
 // but spaces before the hyphens and nothing after them).
 std::optional<Span> parse(QByteArrayView line);
 
-// Spaces and hyphens that reach, in the given font, from under the first marked character of
-// the line above to under its last. draw turns bytes into the text shown.
-QString drawUnder(QByteArrayView above, Span span, const QFontMetrics &metrics,
-                  const std::function<QString(QByteArrayView)> &draw);
+// The span's bytes of the line above as characters of its drawn text. draw turns bytes into
+// the text shown.
+Span drawnSpan(QByteArrayView above, Span span, const std::function<QString(QByteArrayView)> &draw);
+
+// The first and last pixel columns that the glyphs of text[from, from + length) ink when the
+// text is drawn on one line in the font, counted from where the text starts.
+struct Columns
+{
+    int first = 0;
+    int last = -1; // before first: nothing inked
+
+    bool operator==(const Columns &) const = default;
+};
+Columns inkColumns(const QString &text, const QFont &font, Span characters);
 
 } // namespace underline

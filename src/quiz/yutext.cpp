@@ -144,12 +144,12 @@ QByteArray encodeTyped(QStringView text)
     return encodeText(transliteration::toLatin(text), true);
 }
 
-QString draw(QByteArrayView bytes, transliteration::Script script)
+namespace {
+
+// The Latin the bytes stand for, with the lj and nj codes as two letters: a capital code
+// before another capital is LJ or NJ, as in "QUBAV".
+QString latinText(QByteArrayView bytes)
 {
-    if (script == transliteration::Script::Latin)
-        return draw(bytes);
-    // The Latin the bytes stand for, with the lj and nj codes as two letters: a capital
-    // code before another capital is LJ or NJ, as in "QUBAV".
     QString latin = draw(bytes);
     for (qsizetype i = 0; i < latin.size(); ++i) {
         const char16_t c = latin[i].unicode();
@@ -166,7 +166,22 @@ QString draw(QByteArrayView bytes, transliteration::Script script)
         latin.replace(i, 1, pair);
         ++i;
     }
-    return transliteration::toCyrillic(latin);
+    return latin;
+}
+
+} // namespace
+
+QString draw(QByteArrayView bytes, transliteration::Script script)
+{
+    if (script == transliteration::Script::Latin)
+        return draw(bytes);
+    return transliteration::toCyrillic(latinText(bytes));
+}
+
+QString text(QByteArrayView bytes, transliteration::Script script)
+{
+    const QString latin = latinText(bytes);
+    return script == transliteration::Script::Latin ? latin : transliteration::toCyrillic(latin);
 }
 
 QString drawTyped(QStringView typed, transliteration::Script script)

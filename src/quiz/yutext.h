@@ -22,6 +22,10 @@ QString draw(QByteArrayView bytes);
 // stand for ("q" is lj, plain "lj" too) and shown in its Cyrillic form: "zemqe" is "земље".
 QString draw(QByteArrayView bytes, transliteration::Script script);
 
+// The letters in the script as a pupil writes them out: as draw(), but lj and nj are two
+// letters in Latin too, for texts read, copied and searched as ordinary text.
+QString text(QByteArrayView bytes, transliteration::Script script);
+
 // What the answer field shows of what was typed: the codes drawn as letters. In Cyrillic
 // every Serbian Latin letter is shown as its Cyrillic letter too, and l or n before j as љ or
 // њ, the letter grading reads them as.

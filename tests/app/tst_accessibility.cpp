@@ -6,6 +6,7 @@
 #include "quiz/form3.h"
 #include "quiz/gauge.h"
 #include "quiz/questionbank.h"
+#include "quiz/reviewwindow.h"
 #include "search/searchwindow.h"
 
 #include <QAbstractButton>
@@ -113,16 +114,26 @@ private slots:
         QTest::newRow("test window") << "Form3";
         QTest::newRow("info window") << "AboutBox";
         QTest::newRow("search window") << "SearchWindow";
+        QTest::newRow("review window") << "ReviewWindow";
     }
     void everyControlHasARoleAndAName()
     {
         QFETCH(QString, window);
         if (window == u"SearchWindow")
             m_windows->formStart()->Pretraga1Click();
+        if (window == u"ReviewWindow") {
+            TForm3 &test = *m_windows->form3();
+            test.show();
+            for (QPushButton *button : test.questionButtons())
+                button->click();
+            test.reviewButton->click();
+        }
         QWidget *w = window == u"FormStart" ? static_cast<QWidget *>(m_windows->formStart())
                      : window == u"Form3"   ? static_cast<QWidget *>(m_windows->form3())
                      : window == u"SearchWindow"
                          ? static_cast<QWidget *>(m_windows->formStart()->searchWindow())
+                     : window == u"ReviewWindow"
+                         ? static_cast<QWidget *>(m_windows->form3()->reviewWindow())
                          : static_cast<QWidget *>(m_windows->aboutBox());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));

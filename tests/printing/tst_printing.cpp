@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -50,6 +51,42 @@ QList<QStringList> pdfPages(const QString &pdf)
         pages << lines;
     }
     return pages;
+}
+
+// The first page rendered at a low resolution.
+QImage pdfPageImage(const QString &pdf, const QString &prefix)
+{
+    const QString made = run("pdftoppm", {"-r", "60", "-f", "1", "-l", "1", "-png", pdf, prefix});
+    if (made.startsWith(QLatin1Char('<')))
+        return {};
+    const QFileInfo info(prefix);
+    const QStringList pages =
+        info.dir().entryList({info.fileName() + QStringLiteral("*.png")}, QDir::Files);
+    return pages.isEmpty() ? QImage() : QImage(info.dir().filePath(pages.first()));
+}
+
+// How many pixels are clearly of a colour rather than grey: a channel well apart from another.
+int colouredPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int spread =
+                std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
+            count += spread > 60;
+        }
+    }
+    return count;
+}
+
+int inkedPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += qGray(image.pixel(x, y)) < 200;
+    return count;
 }
 
 int pdfPageCount(const QString &pdf)
@@ -403,6 +440,78 @@ private slots:
         const QString printed = boxes(dir.filePath("ours.pdf"));
         QVERIFY2(printed.contains(QStringLiteral("<word")), qPrintable(printed));
         QCOMPARE(printed, boxes(dir.filePath("reference.pdf")));
+    }
+
+    // A window grown wider than the paper lays its panel's lines out wider than the page. They
+    // are printed at the page's width at word boundaries, so no word is cut in two, and nothing
+    // but the text is printed: no header, footer or page number on any page.
+    void wideWindowPrintsWholeWords()
+    {
+        WorkDir dir;
+        const QString paragraph = QString::fromUtf8(
+            "Knjiga o književnom jeziku i pravopisu uči nas kako se piše i govori, kako se "
+            "reči menjaju po padežima, licima i vremenima, i kako se rečenice slažu u celinu "
+            "koja kazuje ono što hoćemo da kažemo, jasno, tačno i lepo, bez suvišnih reči.");
+        QStringList paragraphs;
+        for (int i = 1; i <= 40; ++i)
+            paragraphs << QStringLiteral("%1. ").arg(i) + paragraph;
+        dir.write("Start.nuv", paragraphs.join(QStringLiteral("\r\n")).toUtf8());
+        ErrorRecorder recorder;
+        TFormStart window;
+        window.resize(2600, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        const QStringList panelLines = window.Memo1->layoutLines();
+        QCOMPARE(panelLines.size(), 40); // one line a paragraph at this width
+        const QString pdf = dir.filePath("out.pdf");
+        printToPdf(window, pdf);
+        action(&window, "Stampaj2")->trigger();
+        QVERIFY2(recorder.messages.isEmpty(), qPrintable(recorder.messages.join("; ")));
+
+        // Wider than the page: the printout has more lines than the panel.
+        const QList<QStringList> pages = pdfPages(pdf);
+        QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
+        const QStringList printed = allLines(pages);
+        QVERIFY2(printed.size() >= 2 * panelLines.size(), qPrintable(printed.join('\n')));
+        const auto words = [](const QStringList &lines) {
+            return lines.join(QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        };
+        // Word for word the text, in order, on every page: no word cut, nothing added.
+        QCOMPARE(words(printed), words(paragraphs));
+    }
+
+    // The panel's colour goes on paper only where it reads on white: the lime study text
+    // prints black, a dark blue stays blue.
+    void printedColourReadsOnWhite_data()
+    {
+        QTest::addColumn<QColor>("panel");
+        QTest::addColumn<bool>("keepsColour");
+        QTest::newRow("lime, as the study texts are shown") << QColor(0, 255, 0) << false;
+        QTest::newRow("yellow") << QColor(255, 255, 0) << false;
+        QTest::newRow("dark blue") << QColor(0, 0, 160) << true;
+        QTest::newRow("dark red") << QColor(150, 0, 0) << true;
+    }
+    void printedColourReadsOnWhite()
+    {
+        QFETCH(QColor, panel);
+        QFETCH(bool, keepsColour);
+        WorkDir dir;
+        dir.write("Start.nuv", QByteArray("MMMMMMMM MMMMMMMM\r\n").repeated(20));
+        ErrorRecorder recorder;
+        TFormStart window;
+        window.Memo1->setTextFont(window.Memo1->font(), panel);
+        const QString pdf = dir.filePath("out.pdf");
+        printToPdf(window, pdf);
+        action(&window, "Stampaj2")->trigger();
+        QVERIFY(recorder.messages.isEmpty());
+        const QImage page = pdfPageImage(pdf, dir.filePath("page"));
+        QVERIFY(!page.isNull());
+        QVERIFY(inkedPixels(page) > 100);
+        if (keepsColour)
+            QVERIFY(colouredPixels(page) > inkedPixels(page) / 2);
+        else
+            QCOMPARE(colouredPixels(page), 0);
     }
 
     // 13 px on a 96 dpi screen is about 10 pt on paper, not 13 printer dots.

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <optional>
@@ -25,8 +26,7 @@
 namespace {
 
 // What the eight lines show after putting up the texts over what they showed before.
-QStringList drawnLines(const TForm3 &form,
-                       const std::array<const char *, questionbank::LineCount> &texts,
+QStringList drawnLines(const std::array<const char *, questionbank::LineCount> &texts,
                        const QStringList &before)
 {
     QStringList out;
@@ -34,8 +34,7 @@ QStringList drawnLines(const TForm3 &form,
         const auto span =
             i > 0 && texts[i] && texts[i - 1] ? underline::parse(texts[i]) : std::nullopt;
         if (span)
-            out << underline::drawUnder(texts[i - 1], *span, form.lines()[i]->fontMetrics(),
-                                        [](QByteArrayView b) { return yu::draw(b); });
+            out << QString(); // drawn as a rule, not as text
         else
             out << (texts[i] ? yu::draw(texts[i]) : before[i]);
     }
@@ -127,7 +126,7 @@ private slots:
         QCOMPARE(f.objectName(), QStringLiteral("Form3"));
         QCOMPARE(f.windowTitle(), QStringLiteral("Prijemni ispit JUL 1990"));
         QVERIFY(!f.isVisible());
-        QCOMPARE(shownLines(f), drawnLines(f, questionbank::screens()[0].lines,
+        QCOMPARE(shownLines(f), drawnLines(questionbank::screens()[0].lines,
                                            QStringList(questionbank::LineCount, QString())));
         QCOMPARE(f.Text2->text(),
                  QString::fromUtf8("čekaju te ispred politike u makedonskoj ulici u beogradu."));
@@ -165,7 +164,7 @@ private slots:
         QTest::addColumn<int>("score");
         QStringList codes;
         for (const questionbank::Screen &s : questionbank::screens())
-            codes << QString::fromLatin1(s.expected);
+            codes << QString::fromLatin1(s.accepted[0]);
         QTest::newRow("all right typed as codes") << codes << 9;
         QTest::newRow("all right in Serbian letters")
             << QStringList{QString::fromUtf8(
@@ -200,14 +199,16 @@ private slots:
             QCOMPARE(visibleQuestionButtons(f), QStringList{bank[k].buttonName});
             f.questionButtons()[k]->click();
 
-            results[k] = QByteArray(bank[k].expected) == yu::encodeTyped(answers[k]);
+            const auto accepted = questionbank::acceptedAnswers(bank[k]);
+            results[k] = std::find(accepted.begin(), accepted.end(), yu::encodeTyped(answers[k])) !=
+                         accepted.end();
             expectedScore += results[k];
             QCOMPARE(f.Label4->text(),
                      yu::draw(results[k] ? bank[k].rightVerdict : bank[k].wrongVerdict));
             QCOMPARE(f.Label7->text(), QString::number(expectedScore));
             QCOMPARE(f.Gauge1->progress(), 5 * (k + 1));
             if (k + 1 < questionbank::GradedScreens) {
-                QCOMPARE(shownLines(f), drawnLines(f, bank[k + 1].lines, before));
+                QCOMPARE(shownLines(f), drawnLines(bank[k + 1].lines, before));
                 QCOMPARE(visibleQuestionButtons(f), QStringList{bank[k + 1].buttonName});
             }
             // The answer stays for the next screen.
@@ -226,6 +227,43 @@ private slots:
         // No closing line is longer than the window is wide.
         QCOMPARE(f.clientArea()->width(), 473);
         QVERIFY(f.isVisible());
+    }
+
+    // Right answers written another way score in the window as the key does.
+    void otherWritingsScore_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("1: Serbian quotes")
+            << 1 << QString::fromUtf8("Čekaju te ispred „Politike“ u Makedonskoj ulici u Beogradu.")
+            << true;
+        QTest::newRow("1: guillemets")
+            << 1 << QString::fromUtf8("Čekaju te ispred »Politike« u Makedonskoj ulici u Beogradu.")
+            << true;
+        QTest::newRow("1: quotes not a pair")
+            << 1
+            << QString::fromUtf8("Čekaju te ispred „Politike\" u Makedonskoj ulici u Beogradu.")
+            << false;
+        QTest::newRow("6: with commas") << 6 << "a) dativ, b) lokativ" << true;
+        QTest::newRow("6: the cases alone") << 6 << "dativ, lokativ" << true;
+        QTest::newRow("6: in the other order") << 6 << "lokativ, dativ" << false;
+        QTest::newRow("9: skilful") << 9 << QString::fromUtf8("To su vešte ruke.") << true;
+        QTest::newRow("9: deft") << 9 << QString::fromUtf8("To su spretne ruke.") << true;
+        QTest::newRow("9: the exam's key") << 9 << QString::fromUtf8("To su vredne ruke.") << true;
+    }
+    void otherWritingsScore()
+    {
+        QFETCH(int, screen);
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        TForm3 &f = *m_form;
+        f.show();
+        goToScreen(f, screen);
+        answer(f, typed);
+        f.questionButtons()[screen - 1]->click();
+        QCOMPARE(f.Label7->text(), right ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(f.Label4->text(), QString::fromUtf8(right ? "Tačno" : "Nije tačno"));
     }
 
     void tenthScreenShowsTimeTaken()
@@ -369,7 +407,7 @@ private slots:
     {
         TForm3 &f = *m_form;
         f.show();
-        answer(f, QString::fromLatin1(questionbank::screens()[0].expected));
+        answer(f, QString::fromLatin1(questionbank::screens()[0].accepted[0]));
         const QStringList before = shownLines(f);
         f.Label7->setCaption(QStringLiteral("x"));
         f.Btn1->click();
@@ -405,21 +443,48 @@ private slots:
         QCOMPARE(f.Label7->text(), QStringLiteral("0"));
         QCOMPARE(f.Gauge1->progress(), 0);
         QCOMPARE(clock(f), QStringLiteral("0:0:0"));
-        // Kept until the next opening grades again.
-        QCOMPARE(f.Label4->text(), QString::fromUtf8("Tačno"));
         QVERIFY(!f.GroupBox1->isVisibleTo(&f));
 
         f.show();
         QVERIFY(f.Timer1->isActive());
-        QCOMPARE(shownLines(f), drawnLines(f, questionbank::screens()[0].lines,
+        QCOMPARE(shownLines(f), drawnLines(questionbank::screens()[0].lines,
                                            QStringList(questionbank::LineCount, QString())));
         QCOMPARE(visibleQuestionButtons(f), QStringList{"Btn1"});
-        QCOMPARE(f.Label4->text(), QString::fromUtf8("Tačno"));
         // The earlier run's results are gone: a fresh all-wrong run shows nothing right.
         for (QPushButton *b : f.questionButtons())
             b->click();
         QCOMPARE(f.Label7->text(), QStringLiteral("0"));
         QVERIFY(f.Text2->text().startsWith(QString::fromUtf8("Tačno: nijedno")));
+    }
+
+    // A new opening shows no verdict before its first answer, whatever the last run ended on.
+    void reopeningClearsTheVerdict_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("byIzlaz");
+        QTest::newRow("screen 1 wrong, Izlaz") << "x" << true;
+        QTest::newRow("screen 1 right, title bar")
+            << QString::fromLatin1(questionbank::screens()[0].accepted[0]) << false;
+    }
+    void reopeningClearsTheVerdict()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, byIzlaz);
+        TForm3 &f = *m_form;
+        f.show();
+        ::answer(f, answer);
+        f.Btn1->click();
+        QVERIFY(!f.Label4->text().isEmpty());
+        if (byIzlaz)
+            f.BitBtn2->click();
+        else
+            f.close();
+        f.show();
+        QCOMPARE(f.Label4->text(), QString());
+        QCOMPARE(f.Label4->width(), 0);
+        // The next grading shows its verdict as before.
+        f.Btn1->click();
+        QCOMPARE(f.Label4->text(), QString::fromUtf8("Nije tačno"));
     }
 
     // Each opening puts the focus in the answer field, wherever the last run left it.
@@ -478,7 +543,7 @@ private slots:
     {
         TForm3 &f = *m_form;
         f.show();
-        answer(f, QString::fromLatin1(questionbank::screens()[0].expected));
+        answer(f, QString::fromLatin1(questionbank::screens()[0].accepted[0]));
         f.Btn1->click();
         QWidget other;
         other.show();
@@ -498,7 +563,7 @@ private slots:
         TForm3 &f = *m_form;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        answer(f, QString::fromLatin1(questionbank::screens()[0].expected));
+        answer(f, QString::fromLatin1(questionbank::screens()[0].accepted[0]));
         f.Btn1->click();
         pass(std::chrono::seconds(7));
         const QString before = clock(f);
@@ -600,7 +665,7 @@ private slots:
         TForm3 &f = *m_form;
         f.show();
         goToScreen(f, screen);
-        answer(f, QString::fromLatin1(questionbank::screens()[screen - 1].expected));
+        answer(f, QString::fromLatin1(questionbank::screens()[screen - 1].accepted[0]));
         f.Edit1->setFocus();
         QTest::keyClick(f.Edit1, Qt::Key(key),
                         key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
@@ -728,41 +793,37 @@ private slots:
         QVERIFY(f.BitBtn8->isVisibleTo(&f));
     }
 
-    // On the window as drawn, each underline reaches from under the first marked character
-    // to under the last, within half a space or hyphen.
-    void underlinesSitUnderTheirWords_data()
+    // An underline is drawn as a rule under its words (tst_form3drawing), and tells a screen
+    // reader which words it marks.
+    void underlinesSayWhatTheyMark_data()
     {
         QTest::addColumn<int>("screen");
-        QTest::newRow("screen 3") << 3;
-        QTest::newRow("screen 4") << 4;
-        QTest::newRow("screen 5") << 5;
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("screen 3") << 3 << QString::fromUtf8("Podvučeno: snažan i prijatan");
+        QTest::newRow("screen 4") << 4
+                                  << QString::fromUtf8(
+                                         "Podvučeno: samo se u daljini čulo huktanje sove");
+        QTest::newRow("screen 5") << 5
+                                  << QString::fromUtf8(
+                                         "Podvučeno: da u nagojenu krečevinu posade krompir");
     }
-    void underlinesSitUnderTheirWords()
+    void underlinesSayWhatTheyMark()
     {
         QFETCH(int, screen);
+        QFETCH(QString, spoken);
         TForm3 &f = *m_form;
         f.show();
         goToScreen(f, screen);
-        const QByteArray above = questionbank::screens()[screen - 1].lines[1];
-        const auto span = underline::parse(questionbank::screens()[screen - 1].lines[2]);
-        QVERIFY(span);
-        const QFontMetrics fm = f.Text3->fontMetrics();
-        const QString shownAbove = f.Text2->text();
-        QCOMPARE(shownAbove, yu::draw(above));
-        const int from = fm.horizontalAdvance(yu::draw(above.left(span->start)));
-        const int to = fm.horizontalAdvance(yu::draw(above.left(span->start + span->length)));
-        const QString line = f.Text3->text();
-        const int hyphens = int(line.count(QLatin1Char('-')));
-        QVERIFY(hyphens > 0);
-        QCOMPARE(line, QString(line.size() - hyphens, QLatin1Char(' ')) +
-                           QString(hyphens, QLatin1Char('-')));
-        const int start = fm.horizontalAdvance(line.left(line.size() - hyphens));
-        const int end = fm.horizontalAdvance(line);
-        QVERIFY2(std::abs(start - from) <= fm.horizontalAdvance(QLatin1Char(' ')) / 2 + 1,
-                 qPrintable(QStringLiteral("starts at %1, word at %2").arg(start).arg(from)));
-        QVERIFY2(std::abs(end - to) <= fm.horizontalAdvance(QLatin1Char('-')),
-                 qPrintable(QStringLiteral("ends at %1, word at %2").arg(end).arg(to)));
+        QVERIFY(f.Text3->hasRule());
+        QCOMPARE(f.Text3->text(), QString());
+        QCOMPARE(f.Text3->accessibleName(), spoken);
         QCOMPARE(f.Text2->x(), f.Text3->x());
+        if (screen == 5) { // screen 6 puts a line of text in the rule's place
+            f.BitBtn7->click();
+            QVERIFY(!f.Text3->hasRule());
+            QCOMPARE(f.Text3->accessibleName(), QString());
+            QCOMPARE(f.Text3->text(), QString::fromUtf8("a) Izletnici su se uputili prema šumi"));
+        }
     }
 
     // The status panel's place in the order, after the answer field, takes no focus itself.
@@ -800,7 +861,7 @@ private slots:
         QVERIFY(windows.hasForm3());
         TForm3 &f = *windows.form3();
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        QCOMPARE(shownLines(f), drawnLines(f, questionbank::screens()[0].lines,
+        QCOMPARE(shownLines(f), drawnLines(questionbank::screens()[0].lines,
                                            QStringList(questionbank::LineCount)));
         QCOMPARE(visibleQuestionButtons(f), QStringList{"Btn1"});
         QCOMPARE(QApplication::focusWidget(), f.Edit1);

@@ -97,10 +97,19 @@ private slots:
         action(m_windows->formStart(), QStringLiteral("Jul19901"))->trigger();
         QVERIFY(f.isVisible());
         const auto bank = questionbank::screens();
+        // Options named as Cyrillic names them: в and г for the exam's c and d.
+        const QStringList answers{
+            QStringLiteral("Чекају те испред \"Политике\" у Македонској улици у Београду."),
+            QStringLiteral("Београд, главни град наше земље, лежи на ушћу Саве у Дунав."),
+            QStringLiteral("б"),
+            QStringLiteral("в"),
+            QStringLiteral("в"),
+            QStringLiteral("а)датив б)локатив"),
+            QStringLiteral("г"),
+            QStringLiteral("га, улици"),
+            QStringLiteral("То су веште руке.")};
         for (int k = 0; k < questionbank::GradedScreens; ++k) {
-            const QString typed = yu::draw(bank[k].expected, Script::Cyrillic);
-            QVERIFY2(!typed.contains(QRegularExpression(QStringLiteral("[a-z]"))),
-                     qPrintable(typed));
+            const QString typed = answers[k];
             answer(f, typed);
             QCOMPARE(f.Edit1->text(), typed);
             QPushButton *button = visibleQuestionButton(f);
@@ -158,6 +167,92 @@ private slots:
         f.Btn1->click();
         QCOMPARE(f.Label7->text(), right ? QStringLiteral("1") : QStringLiteral("0"));
         QCOMPARE(f.Label4->text(), right ? QStringLiteral("Тачно") : QStringLiteral("Није тачно"));
+    }
+
+    // Screens 4, 5 and 7 name their options a) b) c) d); Cyrillic names them а) б) в) г), and
+    // the letter the pupil reads is the one graded. Screen 3's a b v g are those letters
+    // already.
+    void optionLettersInCyrillic_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QStringList>("options"); // the option lines, in Cyrillic
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        const QStringList four{"а) супротна", "б) закључна", "в) искључна", "г) саставна"};
+        const QStringList five{"а) временска", "б) последична", "в) намерна", "г) узрочна"};
+        const QStringList seven{"а) перфекат", "б) имперфекат", "в) плусквамперфекат", "г) аорист"};
+        const QStringList three{"а) објекатски скуп речи", "б) атрибутски скуп речи",
+                                "в) субјекатски скуп речи", "г) прилошки скуп речи"};
+        QTest::newRow("4: в") << 4 << four << "в" << true;
+        QTest::newRow("4: v on a Latin keyboard is в") << 4 << four << "v" << true;
+        QTest::newRow("4: ц names no option") << 4 << four << "ц" << false;
+        QTest::newRow("4: c on a Latin keyboard is ц") << 4 << four << "c" << false;
+        QTest::newRow("5: в") << 5 << five << "в" << true;
+        QTest::newRow("5: г is another option") << 5 << five << "г" << false;
+        QTest::newRow("7: г") << 7 << seven << "г" << true;
+        QTest::newRow("7: д names no option") << 7 << seven << "д" << false;
+        QTest::newRow("3: б, as before") << 3 << three << "б" << true;
+    }
+    void optionLettersInCyrillic()
+    {
+        QFETCH(int, screen);
+        QFETCH(QStringList, options);
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        TForm3 &f = *m_windows->form3();
+        action(m_windows->formStart(), QStringLiteral("Cirilica1"))->trigger();
+        action(m_windows->formStart(), QStringLiteral("Jul19901"))->trigger();
+        for (int k = 0; k < screen - 1; ++k)
+            f.questionButtons()[k]->click();
+        const int first = screen == 7 ? 4 : 3;
+        QCOMPARE(shownLines(f).mid(first, 4), options);
+        answer(f, typed);
+        f.questionButtons()[screen - 1]->click();
+        QCOMPARE(f.Label7->text(), right ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+
+    // In Latin the options keep the exam's letters, and so does grading.
+    void optionLettersInLatin_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("optionD");
+        QTest::newRow("4: c") << 4 << "c" << true << "d) sastavna";
+        QTest::newRow("4: v names no option") << 4 << "v" << false << "d) sastavna";
+        QTest::newRow("7: d") << 7 << "d" << true << "d) aorist";
+        QTest::newRow("7: g names no option") << 7 << "g" << false << "d) aorist";
+    }
+    void optionLettersInLatin()
+    {
+        QFETCH(int, screen);
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        QFETCH(QString, optionD);
+        TForm3 &f = *m_windows->form3();
+        action(m_windows->formStart(), QStringLiteral("Jul19901"))->trigger();
+        for (int k = 0; k < screen - 1; ++k)
+            f.questionButtons()[k]->click();
+        QVERIFY(shownLines(f).contains(optionD));
+        answer(f, typed);
+        f.questionButtons()[screen - 1]->click();
+        QCOMPARE(f.Label7->text(), right ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+
+    // Switching the script on an option screen relabels its options at once.
+    void switchOnAnOptionScreenRelabels()
+    {
+        TForm3 &f = *m_windows->form3();
+        QAction *cyrillic = action(m_windows->formStart(), QStringLiteral("Cirilica1"));
+        action(m_windows->formStart(), QStringLiteral("Jul19901"))->trigger();
+        for (int k = 0; k < 6; ++k)
+            f.questionButtons()[k]->click();
+        QCOMPARE(f.Text7->text(), QStringLiteral("c) pluskvamperfekat"));
+        cyrillic->trigger();
+        QCOMPARE(f.Text7->text(), QStringLiteral("в) плусквамперфекат"));
+        QCOMPARE(f.Text8->text(), QStringLiteral("г) аорист"));
+        cyrillic->trigger();
+        QCOMPARE(f.Text8->text(), QStringLiteral("d) aorist"));
     }
 
     // What is typed when the script changes keeps its letters in the other script.

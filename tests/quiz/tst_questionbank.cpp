@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,8 +24,8 @@ const char *const Unchanged = nullptr;
 struct ScreenBytes
 {
     std::array<const char *, questionbank::LineCount> lines;
-    const char *expected;
-    const char *typedInLetters; // the same answer as a keyboard with Serbian letters types it
+    std::vector<QByteArray> accepted; // the exam's key first
+    const char *typedInLetters;       // the key as a keyboard with Serbian letters types it
 };
 
 // clang-format off
@@ -33,13 +34,13 @@ const ScreenBytes Exam[questionbank::GradedScreens] = {
       "~ekaju te ispred politike u makedonskoj ulici u beogradu.",
       "Prepi{i datu re~enicu pravilno:",
       "", "", "", "", ""},
-     "^ekaju te ispred \"Politike\" u Makedonskoj ulici u Beogradu.",
+     {"^ekaju te ispred \"Politike\" u Makedonskoj ulici u Beogradu."},
      "Čekaju te ispred \"Politike\" u Makedonskoj ulici u Beogradu."},
     {{"2. U ovoj re~enici na|i apoziciju i prepi{i je sa interpunkcijom:",
       "",
       "Beograd glavni grad na{e zemqe le`i na u{}u Save u Dunav.",
       "", "", "", "", Unchanged},
-     "Beograd, glavni grad na{e zemqe, le`i na u{}u Save u Dunav.",
+     {"Beograd, glavni grad na{e zemqe, le`i na u{}u Save u Dunav."},
      "Beograd, glavni grad naše zemlje, leži na ušću Save u Dunav."},
     {{"3. Kom skupu re~i pripada podvu~eni deo re~enice:",
       "Osetili su sna`an i prijatan miris duwa koje su visile na tavanu.",
@@ -49,7 +50,7 @@ const ScreenBytes Exam[questionbank::GradedScreens] = {
       "v) subjekatski skup re~i",
       "g) prilo{ki skup re~i",
       Unchanged},
-     "b", "b"},
+     {"b"}, "b"},
     {{"4. Kojoj vrsti nezavisnih re~enica pripada podvu~ena re~enica?",
       "Bila je jeziva tmina, samo se u daljini ~ulo huktanje sove",
       "                      ------------------------------------",
@@ -58,7 +59,7 @@ const ScreenBytes Exam[questionbank::GradedScreens] = {
       "c) isklju~na",
       "d) sastavna",
       ""},
-     "c", "c"},
+     {"c"}, "c"},
     {{"5. Kojoj vrsti zavisnih re~enica pripada podvu~ena re~enica?",
       "Po~etkom aprila po|o{e u planinu Tustu da u nagojenu kre~evinu posade krompir.",
       "                                       --------------------------------------",
@@ -67,13 +68,14 @@ const ScreenBytes Exam[questionbank::GradedScreens] = {
       "c) namerna",
       "d) uzro~na",
       ""},
-     "c", "c"},
+     {"c"}, "c"},
     {{"6. U kojim pade`ima je upotrebljena imenica [UMA u navedenim re~enicama",
       "",
       "a) Izletnici su se uputili prema {umi",
       "b) Izletnici su proveli dan u {umi",
       "", "", "", ""},
-     "a)dativ b)lokativ", "a)dativ b)lokativ"},
+     {"a)dativ b)lokativ", "a) dativ, b) lokativ", "a) dativ b) lokativ", "dativ, lokativ"},
+     "a)dativ b)lokativ"},
     {{"7. U kom glagolskom obliku je upotrebljen glagol u navedenoj re~enici?",
       "Grom tresnu u visoko drvo ispred same ku}e",
       "",
@@ -82,12 +84,12 @@ const ScreenBytes Exam[questionbank::GradedScreens] = {
       "b) imperfekat",
       "c) pluskvamperfekat",
       "d) aorist"},
-     "d", "d"},
+     {"d"}, "d"},
     {{"8. Iz navedene re~enice prepi{i re~i koje se menjaju po pade`ima:",
       "",
       "Sreli smo ga sino} na ulici.",
       "", "", "", "", ""},
-     "ga, ulici", "ga, ulici"},
+     {"ga, ulici"}, "ga, ulici"},
     {{"9. U na{em jeziku postoje ustaljeni frazeolo{ki izrazi, idiomi, koji se",
       "upotrebljavaju u odre|enim govornim situacijama.",
       "Npr: ka`e da je ustao na levu nogu, umesto da je zlovoljan. ",
@@ -96,7 +98,8 @@ const ScreenBytes Exam[questionbank::GradedScreens] = {
       "",
       "On ima zlatne ruke.",
       ""},
-     "To su vredne ruke.", "To su vredne ruke."},
+     {"To su vredne ruke.", "To su ve{te ruke.", "To su spretne ruke."},
+     "To su vredne ruke."},
 };
 // clang-format on
 
@@ -142,7 +145,10 @@ private slots:
             QVERIFY2(s.lines[i], qPrintable(QStringLiteral("line %1").arg(i + 1)));
             QCOMPARE(QByteArray(s.lines[i]), QByteArray(exam.lines[i]));
         }
-        QCOMPARE(QByteArray(s.expected), QByteArray(exam.expected));
+        std::vector<QByteArray> accepted;
+        for (const char *answer : questionbank::acceptedAnswers(s))
+            accepted.push_back(answer);
+        QCOMPARE(accepted, exam.accepted);
         // The letter in both verdicts on every screen.
         QCOMPARE(QByteArray(s.rightVerdict), QByteArray("Ta~no"));
         QCOMPARE(QByteArray(s.wrongVerdict), QByteArray("Nije ta~no"));
@@ -194,22 +200,97 @@ private slots:
             QCOMPARE(span, std::optional(underline::Span{start, length}));
     }
 
-    void expectedAnswerIsRight_data()
+    void acceptedAnswersAreRight_data()
     {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("typed");
         for (int n = 1; n <= questionbank::GradedScreens; ++n) {
-            QTest::addRow("screen %d typed as codes", n)
-                << n << QString::fromLatin1(Exam[n - 1].expected);
+            for (const QByteArray &answer : Exam[n - 1].accepted)
+                QTest::addRow("screen %d: %s", n, answer.constData())
+                    << n << QString::fromLatin1(answer);
             QTest::addRow("screen %d typed as Serbian letters", n)
                 << n << QString::fromUtf8(Exam[n - 1].typedInLetters);
         }
     }
-    void expectedAnswerIsRight()
+    void acceptedAnswersAreRight()
     {
         QFETCH(int, number);
         QFETCH(QString, typed);
-        QVERIFY(grading::isRight(typed, screen(number).expected));
+        QVERIFY(grading::isRight(typed, screen(number)));
+    }
+
+    // Other ways of writing the right answer: Serbian quotation marks on screen 1, the two
+    // cases written with or without letters and commas on screen 6, and the meaning of having
+    // golden hands on screen 9. Nothing else is folded.
+    void otherWritingsOfTheAnswer_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        const auto first = [](const char *open, const char *close) {
+            return QString::fromUtf8(
+                       "Čekaju te ispred %1Politike%2 u Makedonskoj ulici u Beogradu.")
+                .arg(QString::fromUtf8(open), QString::fromUtf8(close));
+        };
+        QTest::newRow("1: „…“ as Serbian writes them") << 1 << first("„", "“") << true;
+        QTest::newRow("1: “…”") << 1 << first("“", "”") << true;
+        QTest::newRow("1: »…«") << 1 << first("»", "«") << true;
+        QTest::newRow("1: „…“ typed with codes")
+            << 1 << QString::fromUtf8("^ekaju te ispred „Politike“ u Makedonskoj ulici u Beogradu.")
+            << true;
+        QTest::newRow("1: „…“ in Cyrillic")
+            << 1 << QString::fromUtf8("Чекају те испред „Политике“ у Македонској улици у Београду.")
+            << true;
+        QTest::newRow("1: „ closed by a straight quote") << 1 << first("„", "\"") << false;
+        QTest::newRow("1: straight opened, “ closed") << 1 << first("\"", "“") << false;
+        QTest::newRow("1: „…” is no pair of these") << 1 << first("„", "”") << false;
+        QTest::newRow("1: «…» turned round") << 1 << first("«", "»") << false;
+        QTest::newRow("1: single quotes ‚…‘") << 1 << first("‚", "‘") << false;
+        QTest::newRow("1: no quotes") << 1 << first("", "") << false;
+        QTest::newRow("1: „…“ but politike in lower case")
+            << 1 << QString::fromUtf8("Čekaju te ispred „politike“ u Makedonskoj ulici u Beogradu.")
+            << false;
+        QTest::newRow("1: „…“ but the full stop missing")
+            << 1 << QString::fromUtf8("Čekaju te ispred „Politike“ u Makedonskoj ulici u Beogradu")
+            << false;
+        QTest::newRow("1: „…“ and a space more")
+            << 1
+            << QString::fromUtf8("Čekaju te ispred „ Politike“ u Makedonskoj ulici u Beogradu.")
+            << false;
+        QTest::newRow("2: no quotes in the key, none may be added")
+            << 2
+            << QString::fromUtf8("„Beograd, glavni grad naše zemlje, leži na ušću Save u Dunav.“")
+            << false;
+        QTest::newRow("3: no quotes in the key") << 3 << QString::fromUtf8("„b“") << false;
+
+        QTest::newRow("6: letters, commas and spaces") << 6 << "a) dativ, b) lokativ" << true;
+        QTest::newRow("6: letters and spaces") << 6 << "a) dativ b) lokativ" << true;
+        QTest::newRow("6: the two cases only") << 6 << "dativ, lokativ" << true;
+        QTest::newRow("6: the exam's way") << 6 << "a)dativ b)lokativ" << true;
+        QTest::newRow("6: in the other order") << 6 << "lokativ, dativ" << false;
+        QTest::newRow("6: capital letters") << 6 << "a) Dativ, b) Lokativ" << false;
+        QTest::newRow("6: no comma") << 6 << "dativ lokativ" << false;
+        QTest::newRow("6: one case") << 6 << "dativ" << false;
+        QTest::newRow("6: trailing space") << 6 << "a) dativ, b) lokativ " << false;
+        QTest::newRow("6: a wrong case") << 6 << "a) akuzativ, b) lokativ" << false;
+
+        QTest::newRow("9: skilful hands") << 9 << QString::fromUtf8("To su vešte ruke.") << true;
+        QTest::newRow("9: deft hands") << 9 << QString::fromUtf8("To su spretne ruke.") << true;
+        QTest::newRow("9: the exam's key") << 9 << QString::fromUtf8("To su vredne ruke.") << true;
+        QTest::newRow("9: in Cyrillic") << 9 << QString::fromUtf8("То су веште руке.") << true;
+        QTest::newRow("9: s for š") << 9 << QString::fromUtf8("To su veste ruke.") << false;
+        QTest::newRow("9: no full stop") << 9 << QString::fromUtf8("To su vešte ruke") << false;
+        QTest::newRow("9: lower-case first letter")
+            << 9 << QString::fromUtf8("to su spretne ruke.") << false;
+        QTest::newRow("9: another meaning")
+            << 9 << QString::fromUtf8("To su bogate ruke.") << false;
+    }
+    void otherWritingsOfTheAnswer()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        QCOMPARE(grading::isRight(typed, screen(number)), right);
     }
 
     void wrongAnswers_data()
@@ -235,10 +316,10 @@ private slots:
     {
         QFETCH(int, number);
         QFETCH(QString, typed);
-        QVERIFY(!grading::isRight(typed, screen(number).expected));
+        QVERIFY(!grading::isRight(typed, screen(number)));
     }
 
-    void firstAnswerHas59Bytes() { QCOMPARE(std::strlen(screen(1).expected), 59u); }
+    void firstAnswerHas59Bytes() { QCOMPARE(std::strlen(screen(1).accepted[0]), 59u); }
 
     // A line left unchanged must be empty on the way there, or an old text would stay up.
     void unchangedLinesAreEmptyOnEveryPath()

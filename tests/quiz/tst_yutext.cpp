@@ -158,6 +158,31 @@ private slots:
         QCOMPARE(yu::draw(bytes, transliteration::Script::Cyrillic), letters);
     }
 
+    // As ordinary text, lj and nj are two letters in Latin as well.
+    void text_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("latin");
+        QTest::addColumn<QString>("cyrillic");
+        auto row = [](const char *name, const char *bytes, const char *latin,
+                      const char *cyrillic) {
+            QTest::newRow(name) << QByteArray(bytes) << QString::fromUtf8(latin)
+                                << QString::fromUtf8(cyrillic);
+        };
+        row("lj and nj codes", "zemqe duwa", "zemlje dunja", "земље дуња");
+        row("capital codes", "Qubav QUBAV Wegov", "Ljubav LJUBAV Njegov", "Љубав ЉУБАВ Његов");
+        row("other codes", "^a{a `ar |ak", "Čaša žar đak", "Чаша жар ђак");
+        row("typographic quotes", "„Politika“", "„Politika“", "„Политика“");
+    }
+    void text()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, latin);
+        QFETCH(QString, cyrillic);
+        QCOMPARE(yu::text(bytes, transliteration::Script::Latin), latin);
+        QCOMPARE(yu::text(bytes, transliteration::Script::Cyrillic), cyrillic);
+    }
+
     // An answer typed in Cyrillic has the bytes of the same answer typed in Latin.
     void cyrillicTypedAsItsCodes_data()
     {
