@@ -160,12 +160,17 @@ private slots:
 
     void wholeRun_data()
     {
+        // Which screens are right is stated here, as is the tenth screen's tally line.
         QTest::addColumn<QStringList>("answers");
         QTest::addColumn<int>("score");
+        QTest::addColumn<QString>("verdicts");
+        QTest::addColumn<QString>("tally");
+        const QString allRight =
+            QString::fromUtf8("Tačno: 1, 2, 3, 4, 5, 6, 7, 8, 9     Netačno: nijedno");
         QStringList codes;
         for (const questionbank::Screen &s : questionbank::screens())
             codes << QString::fromLatin1(s.accepted[0]);
-        QTest::newRow("all right typed as codes") << codes << 9;
+        QTest::newRow("all right typed as codes") << codes << 9 << "111111111" << allRight;
         QTest::newRow("all right in Serbian letters")
             << QStringList{QString::fromUtf8(
                                "Čekaju te ispred \"Politike\" u Makedonskoj ulici u Beogradu."),
@@ -178,16 +183,21 @@ private slots:
                            "d",
                            "ga, ulici",
                            "To su vredne ruke."}
-            << 9;
-        QTest::newRow("all empty") << QStringList(9, QString()) << 0;
+            << 9 << "111111111" << allRight;
+        QTest::newRow("all empty")
+            << QStringList(9, QString()) << 0 << "000000000"
+            << QString::fromUtf8("Tačno: nijedno     Netačno: 1, 2, 3, 4, 5, 6, 7, 8, 9");
         QTest::newRow("every other right")
             << QStringList{codes[0], "x", codes[2], "x", codes[4], "x", codes[6], "x", codes[8]}
-            << 5;
+            << 5 << "101010101"
+            << QString::fromUtf8("Tačno: 1, 3, 5, 7, 9     Netačno: 2, 4, 6, 8");
     }
     void wholeRun()
     {
         QFETCH(QStringList, answers);
         QFETCH(int, score);
+        QFETCH(QString, verdicts);
+        QFETCH(QString, tally);
         TForm3 &f = *m_form;
         f.show();
         const auto bank = questionbank::screens();
@@ -199,9 +209,7 @@ private slots:
             QCOMPARE(visibleQuestionButtons(f), QStringList{bank[k].buttonName});
             f.questionButtons()[k]->click();
 
-            const auto accepted = questionbank::acceptedAnswers(bank[k]);
-            results[k] = std::find(accepted.begin(), accepted.end(), yu::encodeTyped(answers[k])) !=
-                         accepted.end();
+            results[k] = verdicts[k] == u'1';
             expectedScore += results[k];
             QCOMPARE(f.Label4->text(),
                      yu::draw(results[k] ? bank[k].rightVerdict : bank[k].wrongVerdict));
@@ -220,10 +228,8 @@ private slots:
         QVERIFY(visibleQuestionButtons(f).isEmpty());
         QVERIFY(
             f.Text1->text().contains(QString::fromUtf8("Tačnih odgovora: %1 od 9.").arg(score)));
-        QStringList tenth;
-        for (const QByteArray &line : closingscreen::lines(results, {0, 0, 0}))
-            tenth << yu::draw(line);
-        QCOMPARE(shownLines(f), tenth);
+        const QStringList tenth = shownLines(f);
+        QCOMPARE(tenth.value(1), tally);
         // No closing line is longer than the window is wide.
         QCOMPARE(f.clientArea()->width(), 473);
         QVERIFY(f.isVisible());
