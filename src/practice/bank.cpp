@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "practice/bank.h"
+
+#include "practice/giftreader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace practice {
+namespace {
+
+// No bank file comes near this; a larger one is no bank file.
+constexpr qint64 LargestFile = qint64(16) * 1024 * 1024;
+
+} // namespace
+
+Bank Bank::load(const QString &folder)
+{
+    Bank bank;
+    const QDir dir(folder);
+    const QString shownFolder = QFileInfo(folder).fileName();
+    const QStringList names = dir.entryList({u"*.gift"_s}, QDir::Files, QDir::Name);
+    for (const QString &fileName : names) {
+        const QString shown = shownFolder + u'/' + fileName;
+        QFile file(dir.filePath(fileName));
+        const QFileInfo info(file);
+        if (!info.isFile() || info.size() > LargestFile || !file.open(QIODevice::ReadOnly)) {
+            bank.m_problems << u"%1: datoteka ne može da se pročita"_s.arg(shown);
+            continue;
+        }
+        gift::Result read = gift::read(file.readAll());
+        if (read.error) {
+            bank.m_problems
+                << u"%1, red %2: %3"_s.arg(shown).arg(read.error->line).arg(read.error->what);
+            continue;
+        }
+        bank.add({info.completeBaseName(), read.file.category, std::move(read.file.questions)},
+                 shown);
+    }
+    return bank;
+}
+
+Bank Bank::fromFiles(std::vector<BankFile> files)
+{
+    Bank bank;
+    for (BankFile &file : files) {
+        const QString shown = BankFolder + u'/' + file.name + u".gift"_s;
+        bank.add(std::move(file), shown);
+    }
+    return bank;
+}
+
+void Bank::add(BankFile file, const QString &shownName)
+{
+    const qsizetype fileIndex = qsizetype(m_files.size());
+    QList<Question> kept;
+    kept.reserve(file.questions.size());
+    for (Question &q : file.questions) {
+        const auto known = m_index.constFind(q.id);
+        if (known != m_index.cend()) {
+            m_problems << u"%1, red %2: oznaka „%3“ već postoji u %4.gift"_s.arg(shownName)
+                              .arg(q.line)
+                              .arg(q.id, m_files[size_t(known->first)].name);
+            continue;
+        }
+        m_index.insert(q.id, {fileIndex, kept.size()});
+        kept.append(std::move(q));
+    }
+    file.questions = std::move(kept);
+    m_byName.insert(file.name, fileIndex);
+    m_files.push_back(std::move(file));
+}
+
+const BankFile *Bank::file(const QString &name) const
+{
+    const auto it = m_byName.constFind(name);
+    return it == m_byName.cend() ? nullptr : &m_files[size_t(*it)];
+}
+
+const Question *Bank::question(const QString &id) const
+{
+    const auto it = m_index.constFind(id);
+    if (it == m_index.cend())
+        return nullptr;
+    return &m_files[size_t(it->first)].questions[it->second];
+}
+
+QString Bank::fileOf(const QString &id) const
+{
+    const auto it = m_index.constFind(id);
+    return it == m_index.cend() ? QString() : m_files[size_t(it->first)].name;
+}
+
+} // namespace practice
