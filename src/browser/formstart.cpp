@@ -7,6 +7,7 @@
 #include "common/errors.h"
 #include "common/glyphs.h"
 #include "common/placement.h"
+#include "common/searchfold.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -15,6 +16,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextCursor>
 
 namespace {
 
@@ -140,15 +143,52 @@ void TFormStart::setPeers(Peer aboutBox, Peer testWindow)
     m_testWindow = std::move(testWindow);
 }
 
+void TFormStart::setPracticePeers(Opener practice, Opener progress)
+{
+    m_practice = std::move(practice);
+    m_progress = std::move(progress);
+}
+
 void TFormStart::FormCreate()
 {
     m_scriptSwitch->load(QStringLiteral("Start.nuv"));
+    m_currentTopic = QStringLiteral("Start.nuv");
 }
 
 void TFormStart::showTopic(const QString &fileName)
 {
     Memo1->setVisible(true);
     m_scriptSwitch->load(fileName);
+    if (fileName != m_currentTopic) {
+        m_currentTopic = fileName;
+        emit topicShown(fileName);
+    }
+}
+
+bool TFormStart::showTopicAt(const QString &fileName, const QString &passage)
+{
+    showTopic(fileName);
+    raise();
+    activateWindow();
+    Memo1->setFocus(Qt::OtherFocusReason);
+    const searchfold::Folded text(Memo1->toPlainText());
+    const QStringList words = searchfold::fold(passage).split(u' ', Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return false;
+    QStringList escaped;
+    for (const QString &w : words)
+        escaped << QRegularExpression::escape(w);
+    const QRegularExpression pattern(escaped.join(QStringLiteral("\\s+")));
+    const QRegularExpressionMatch found = pattern.match(text.text());
+    if (!found.hasMatch())
+        return false;
+    const searchfold::Range range = text.original(found.capturedStart(), found.capturedEnd());
+    QTextCursor cursor = Memo1->textCursor();
+    cursor.setPosition(int(range.start));
+    cursor.setPosition(int(range.start + range.length), QTextCursor::KeepAnchor);
+    Memo1->setTextCursor(cursor);
+    Memo1->centerCursor();
+    return true;
 }
 
 void TFormStart::BitBtnIzlazClick()
@@ -186,6 +226,18 @@ void TFormStart::Jul19901Click()
     testWindow->raise();
     testWindow->activateWindow();
     hide();
+}
+
+void TFormStart::Vezbanje1Click()
+{
+    if (m_practice)
+        m_practice();
+}
+
+void TFormStart::Napredak1Click()
+{
+    if (m_progress)
+        m_progress();
 }
 
 void TFormStart::showEvent(QShowEvent *event)

@@ -35,9 +35,19 @@ public:
     // window, built on first use.
     using Peer = std::function<QWidget *()>;
     void setPeers(Peer aboutBox, Peer testWindow);
+    // The practice and progress windows, opened from "Provera znanja": each function brings
+    // its window up.
+    using Opener = std::function<void()>;
+    void setPracticePeers(Opener practice, Opener progress);
 
     // Replaces the material panel's text with the named content file.
     void showTopic(const QString &fileName);
+    // Shows the content file with the passage selected and scrolled into view, the passage
+    // found as search finds words (case, diacritics, script and white space do not count).
+    // False when the text does not hold it; the text is shown all the same.
+    bool showTopicAt(const QString &fileName, const QString &passage);
+    // The content file the material panel shows.
+    const QString &currentTopic() const { return m_currentTopic; }
 
     // Handlers, named after their control and event.
     void FormCreate();
@@ -46,6 +56,8 @@ public:
     void BitBtn5Click();
     void Slova1Click();
     void Jul19901Click();
+    void Vezbanje1Click();
+    void Napredak1Click();
     // The notes panel and printing (formstart_notes.cpp).
     void BitBtn1Click();
     void BitBtn14Click();
@@ -92,6 +104,10 @@ public:
     SearchWindow *searchWindow() const { return m_searchWindow; }
     PanelHits *panelHits() const { return m_panelHits; }
 
+signals:
+    // The material panel shows another content file.
+    void topicShown(const QString &fileName);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -118,6 +134,9 @@ private:
     PanelHits *m_panelHits = nullptr;
     Peer m_aboutBox;
     Peer m_testWindow;
+    Opener m_practice;
+    Opener m_progress;
+    QString m_currentTopic;
     NotesQuestion m_notesQuestion;
     NotesRecovery *m_notesRecovery = nullptr;
     notes::Document m_notes;

@@ -29,6 +29,7 @@ public:
 
     QDateTime now() const { return m_clock(); }
     qint64 today() const { return studyDay(m_clock()); }
+    const fsrs::Scheduler &scheduler() const { return m_scheduler; }
 
     // Read on first use. Files that do not read are reported once, together.
     const Bank &bank();

@@ -102,6 +102,10 @@ public:
     // The client area, sized to its visible controls.
     QWidget *clientArea() const { return m_client; }
 
+signals:
+    // The tenth screen is up: the run's score and its time in seconds.
+    void testFinished(int score, int seconds);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

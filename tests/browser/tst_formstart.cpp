@@ -190,9 +190,11 @@ private slots:
         for (QAction *a : window.findChild<QMenu *>("Pomoc1")->actions())
             help << a->objectName() + QLatin1Char(' ') + a->text();
         QCOMPARE(help, QStringList{"Uputstvo1 Uputstvo"});
-        // Only the search has keys of its own: Ctrl+F, and F3 and Shift+F3 for its hits.
+        // Only the search and practice have keys of their own: Ctrl+F, F3 and Shift+F3 for the
+        // hits, and F9 for "Vežbanje...".
         const QHash<QString, QKeySequence> keys{
             {"Pretraga1", QKeySequence(Qt::CTRL | Qt::Key_F)},
+            {"Vezbanje1", QKeySequence(Qt::Key_F9)},
             {"nextHitAction", QKeySequence(Qt::Key_F3)},
             {"previousHitAction", QKeySequence(Qt::SHIFT | Qt::Key_F3)}};
         for (QAction *a : window.findChildren<QAction *>())
