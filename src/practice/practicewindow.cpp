@@ -211,6 +211,7 @@ void PracticeWindow::retitle()
     newTodayLabel->setAccessibleName(inScript(u"Novih pitanja danas"_s));
     for (QTreeWidgetItemIterator it(scopeList); *it; ++it)
         (*it)->setText(CaptionColumn, inScript((*it)->data(CaptionColumn, CaptionRole).toString()));
+    nameQuestionControls();
 }
 
 void PracticeWindow::setScript(transliteration::Script script)

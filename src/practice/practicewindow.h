@@ -128,6 +128,7 @@ private:
 
     // practicewindow_question.cpp: asking and grading.
     void buildQuestionPage();
+    void nameQuestionControls();
     void askCurrent();
     void showQuestionTexts();
     void choose(int index);

@@ -7,6 +7,7 @@
 #include "practice/practicedata.h"
 #include "practice/wording.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
@@ -317,40 +318,22 @@ void PracticeWindow::showPanel(QWidget *panel)
         p->setVisible(p == panel);
 }
 
-void PracticeWindow::showQuestionTexts()
+// The names and captions that do not change with the question.
+void PracticeWindow::nameQuestionControls()
 {
-    if (!m_question)
-        return;
-    const Question &q = *m_question;
-    const QString id = m_session.current();
-    QString progress = u"%1 · pitanje %2 od %3"_s.arg(m_sittingCaption)
-                           .arg(m_session.answered() + 1)
-                           .arg(m_session.answered() + m_session.left());
-    if (m_session.isNew(id) && !m_data.cards(this).value(id).seen)
-        progress += u" · novo"_s;
-    progressLabel->setText(inScript(progress));
     progressLabel->setAccessibleName(inScript(u"Dokle je vežbanje"_s));
     // The key's name stays as the keyboard writes it.
     undoButton->setText(inScript(u"Vrati ocenu"_s) + u" ("_s +
                         undoAction->shortcut().toString(QKeySequence::NativeText) + u')');
     undoButton->setAccessibleName(inScript(u"Vrati poslednju ocenu"_s));
-    questionLabel->setText(inScript(questionText(q)));
     questionLabel->setAccessibleName(inScript(u"Pitanje"_s));
-    questionLabel->setAccessibleDescription(inScript(questionText(q)));
-
-    for (size_t i = 0; i < choiceButtons.size(); ++i) {
-        QPushButton *b = choiceButtons[i];
-        const bool used = q.kind == Kind::MultipleChoice && qsizetype(i) < m_choiceOrder.size();
-        b->setVisible(used);
-        if (!used)
-            continue;
-        const QString text = inScript(q.answers[m_choiceOrder[qsizetype(i)]].text);
-        b->setText(u"%1    %2"_s.arg(i + 1).arg(text));
-        b->setAccessibleName(inScript(u"Odgovor %1: "_s.arg(i + 1)) + text);
+    for (size_t i = 0; i < choiceButtons.size(); ++i)
+        choiceButtons[i]->setAccessibleName(inScript(u"Odgovor %1"_s.arg(i + 1)));
+    for (size_t i = 0; i < matchBoxes.size(); ++i) {
+        matchBoxes[i]->setAccessibleName(inScript(u"Par %1"_s.arg(i + 1)));
+        matchBoxes[i]->view()->setAccessibleName(inScript(u"Izbor para %1"_s.arg(i + 1)));
     }
-    trueButton->setText(inScript(u"Tačno (T)"_s));
     trueButton->setAccessibleName(inScript(u"Tačno"_s));
-    falseButton->setText(inScript(u"Netačno (N)"_s));
     falseButton->setAccessibleName(inScript(u"Netačno"_s));
     answerField->setPlaceholderText(inScript(u"upiši odgovor, pa Enter"_s));
     answerField->setAccessibleName(inScript(u"Tvoj odgovor"_s));
@@ -364,6 +347,40 @@ void PracticeWindow::showQuestionTexts()
     endButton->setAccessibleName(inScript(u"Završi vežbanje"_s));
     showInTextButton->setText(inScript(u"Pogledaj u &tekstu"_s));
     showInTextButton->setAccessibleName(inScript(u"Pogledaj u tekstu"_s));
+    verdictLabel->setAccessibleName(inScript(u"Ocena odgovora"_s));
+    feedbackLabel->setAccessibleName(inScript(u"Objašnjenje"_s));
+    rightAnswerLabel->setAccessibleName(inScript(u"Tačan odgovor"_s));
+    for (size_t i = 0; i < gradeButtons.size(); ++i)
+        gradeButtons[i]->setAccessibleName(inScript(gradeNames()[i]));
+}
+
+void PracticeWindow::showQuestionTexts()
+{
+    if (!m_question)
+        return;
+    const Question &q = *m_question;
+    const QString id = m_session.current();
+    QString progress = u"%1 · pitanje %2 od %3"_s.arg(m_sittingCaption)
+                           .arg(m_session.answered() + 1)
+                           .arg(m_session.answered() + m_session.left());
+    if (m_session.isNew(id) && !m_data.cards(this).value(id).seen)
+        progress += u" · novo"_s;
+    progressLabel->setText(inScript(progress));
+    questionLabel->setText(inScript(questionText(q)));
+    questionLabel->setAccessibleDescription(inScript(questionText(q)));
+
+    for (size_t i = 0; i < choiceButtons.size(); ++i) {
+        QPushButton *b = choiceButtons[i];
+        const bool used = q.kind == Kind::MultipleChoice && qsizetype(i) < m_choiceOrder.size();
+        b->setVisible(used);
+        if (!used)
+            continue;
+        const QString text = inScript(q.answers[m_choiceOrder[qsizetype(i)]].text);
+        b->setText(u"%1    %2"_s.arg(i + 1).arg(text));
+        b->setAccessibleName(inScript(u"Odgovor %1: "_s.arg(i + 1)) + text);
+    }
+    trueButton->setText(inScript(u"Tačno (T)"_s));
+    falseButton->setText(inScript(u"Netačno (N)"_s));
 
     qsizetype row = 0;
     for (const Pair &p : q.pairs) {
@@ -380,6 +397,7 @@ void PracticeWindow::showQuestionTexts()
         const QString left = inScript(p.left);
         matchLabels[size_t(row)]->setText(left);
         box->setAccessibleName(inScript(u"Par za: "_s) + left);
+        box->view()->setAccessibleName(inScript(u"Izbor para za: "_s) + left);
         ++row;
     }
     for (size_t i = 0; i < matchBoxes.size(); ++i) {
@@ -530,7 +548,6 @@ void PracticeWindow::showResultTexts()
                                        : m_right    ? RightColour
                                                     : WrongColour);
     verdictLabel->setPalette(pal);
-    verdictLabel->setAccessibleName(inScript(u"Ocena odgovora"_s));
     rightAnswerLabel->setText(inScript(answer));
     rightAnswerLabel->setAccessibleName(
         inScript(m_automatic ? u"Tačan odgovor"_s : u"Primer odgovora"_s));
@@ -541,7 +558,6 @@ void PracticeWindow::showResultTexts()
         notes << q.generalFeedback;
     feedbackLabel->setText(inScript(notes.join(u'\n')));
     feedbackLabel->setVisible(!notes.isEmpty());
-    feedbackLabel->setAccessibleName(inScript(u"Objašnjenje"_s));
     showInTextButton->setEnabled(!q.source.isEmpty() && m_showInText);
 }
 

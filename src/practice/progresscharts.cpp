@@ -79,6 +79,7 @@ DayChart::DayChart(QWidget *parent) : QLabel(parent)
 {
     setObjectName(u"dayChart"_s);
     setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(u"Ponavljanja po danu"_s);
     setMinimumHeight(150);
 }
 
@@ -163,6 +164,7 @@ ScoreChart::ScoreChart(QWidget *parent) : QLabel(parent)
 {
     setObjectName(u"scoreChart"_s);
     setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(u"Rezultati testa „Jul 1990“"_s);
     setMinimumHeight(130);
 }
 

@@ -239,7 +239,10 @@ void ProgressStore::openReadWrite()
     checkHeader();
     QFile file(m_path);
     if (file.exists() && !file.open(QIODevice::ReadWrite))
-        throw readOnlyFolder();
+        throw StoreFault(
+            StoreFault::Kind::ReadOnlyFolder,
+            u"U datoteku s napretkom %1 ne može da se piše, pa se napredak ne beleži"_s.arg(
+                fileLabel()));
     file.close();
 
     // One copy of the program writes at a time; a lock left by a killed copy is taken over.
