@@ -116,8 +116,8 @@ void exec(sqlite3 *db, const char *sql)
     }
 }
 
-// The log: fifty reviews of each question over the last two years, each question's in time
-// order, a grade in six "Again"; then the state derived from it as the program derives it.
+// The log: fifty reviews of each question over the last year and more, a grade in six
+// "Again"; then the state derived from it as the program derives it.
 void writeLog(const QString &path, const QStringList &ids, const QDateTime &now)
 {
     {
@@ -132,15 +132,18 @@ void writeLog(const QString &path, const QStringList &ids, const QDateTime &now)
                        -1, &insert, nullptr);
     auto *random = QRandomGenerator::global();
     const qint64 end = now.toMSecsSinceEpoch();
-    const qint64 span = qint64(730) * 24 * 3600 * 1000;
+    constexpr qint64 Day = qint64(24) * 3600 * 1000;
     const int each = Reviews / int(ids.size());
     for (const QString &id : ids) {
         const QByteArray utf8 = id.toUtf8();
-        qint64 at = end - span + qint64(random->bounded(24 * 3600)) * 1000;
-        for (int k = 0; k < each; ++k) {
-            at += qint64(random->bounded(1, 28)) * 24 * 3600 * 1000 / 2;
+        // Back from a last review a day to two months ago, a few days to a fortnight apart.
+        std::vector<qint64> moments;
+        qint64 at = end - random->bounded(1, 60) * Day - random->bounded(3600) * 1000;
+        for (int k = 0; k < each; ++k, at -= random->bounded(2, 15) * Day)
+            moments.push_back(at);
+        for (auto m = moments.rbegin(); m != moments.rend(); ++m) {
             sqlite3_bind_text(insert, 1, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
-            sqlite3_bind_int64(insert, 2, std::min(at, end - 3600 * 1000));
+            sqlite3_bind_int64(insert, 2, *m);
             sqlite3_bind_int(insert, 3, random->bounded(6) == 0 ? 1 : 3);
             sqlite3_bind_int(insert, 4, 4000);
             if (sqlite3_step(insert) != SQLITE_DONE)
@@ -294,6 +297,9 @@ void practiceBench()
         }));
         QTreeWidgetItem *dueRow = window->scopeList->topLevelItem(1);
         due = dueRow->text(2).toInt() + dueRow->text(3).toInt();
+        // Closing is no part of opening.
+        window.reset();
+        data.reset();
     }
     char what[96];
     std::snprintf(what, sizeof what, "practice: open to first question (%d due)", due);

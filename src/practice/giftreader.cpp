@@ -42,6 +42,13 @@ QString putBackEscapes(QStringView text)
 QString finish(QStringView raw)
 {
     const QStringView text = raw.trimmed();
+    // Most texts are one line with single spaces and no escapes: they stay as they are.
+    bool plain = true;
+    for (qsizetype i = 0; i < text.size() && plain; ++i)
+        plain = !isStandIn(text[i]) && text[i] != u'\n' &&
+                !(text[i].isSpace() && i + 1 < text.size() && text[i + 1].isSpace());
+    if (plain)
+        return text.toString();
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size();) {
@@ -86,45 +93,51 @@ public:
     Error error;
 };
 
-// One question block with its escapes stood in, and the line of every character.
+// One question block with its escapes stood in, and where each of its lines starts.
 class QuestionText
 {
 public:
     explicit QuestionText(const Block &block)
     {
+        qsizetype size = 0;
+        for (const SourceLine &line : block.lines)
+            size += line.text.size() + 1;
+        m_text.reserve(size);
         for (const SourceLine &line : block.lines) {
-            if (!m_text.isEmpty()) {
+            if (!m_text.isEmpty())
                 m_text += u'\n';
-                m_lines.push_back(line.number - 1);
-            }
+            m_starts.push_back(m_text.size());
+            m_numbers.push_back(line.number);
             const QStringView t = line.text;
+            qsizetype copied = 0;
             for (qsizetype i = 0; i < t.size(); ++i) {
                 if (isStandIn(t[i]))
                     throw Failure(line.number, u"znak U+%1 nije dozvoljen u tekstu"_s.arg(
                                                    t[i].unicode(), 4, 16, QChar(u'0')));
-                const qsizetype k =
-                    i + 1 < t.size() && t[i] == u'\\' ? Escapable.indexOf(t[i + 1]) : -1;
-                if (k >= 0) {
-                    m_text += QChar(char16_t(EscapeBase + k));
-                    ++i;
-                } else {
-                    m_text += t[i];
-                }
-                m_lines.push_back(line.number);
+                if (t[i] != u'\\' || i + 1 == t.size())
+                    continue;
+                const qsizetype k = Escapable.indexOf(t[i + 1]);
+                if (k < 0)
+                    continue;
+                m_text += t.sliced(copied, i - copied);
+                m_text += QChar(char16_t(EscapeBase + k));
+                copied = ++i + 1;
             }
+            m_text += t.sliced(copied);
         }
-        m_lines.push_back(block.lines.back().number);
     }
 
     const QString &text() const { return m_text; }
     int lineAt(qsizetype at) const
     {
-        return m_lines[size_t(std::clamp<qsizetype>(at, 0, qsizetype(m_lines.size()) - 1))];
+        const auto next = std::upper_bound(m_starts.begin(), m_starts.end(), at);
+        return m_numbers[size_t(std::max<qsizetype>(next - m_starts.begin() - 1, 0))];
     }
 
 private:
     QString m_text;
-    std::vector<int> m_lines;
+    std::vector<qsizetype> m_starts;
+    std::vector<int> m_numbers;
 };
 
 qsizetype skipSpace(const QString &text, qsizetype from)

@@ -246,7 +246,9 @@ void ProgressStore::openReadWrite()
     file.close();
 
     // One copy of the program writes at a time; a lock left by a killed copy is taken over.
-    m_lock = std::make_unique<QLockFile>(m_path + u".lock"_s);
+    // The lock by its full name: it is removed where it was made, whatever the working
+    // directory is by then.
+    m_lock = std::make_unique<QLockFile>(QFileInfo(m_path).absoluteFilePath() + u".lock"_s);
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(0)) {
         const QLockFile::LockError error = m_lock->error();

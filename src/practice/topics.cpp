@@ -95,19 +95,42 @@ Topics Topics::build(const Bank &bank)
         }
     }
 
-    // A branch holds what its children hold, each question once; children come after their
-    // parents in the table, so the last rows are filled first.
+    // A branch holds what its children hold, each question once: ids are unique in the bank,
+    // so a text two leaves show is the only repeat, and it is left out by its file. Children
+    // come after their parents in the table, so the last rows are filled first.
+    std::vector<QStringList> files(topics.m_nodes.size());
     for (int i = int(topics.m_nodes.size()) - 1; i >= 0; --i) {
         TopicNode &n = topics.m_nodes[size_t(i)];
-        if (!n.file.isEmpty())
+        if (!n.file.isEmpty()) {
+            files[size_t(i)] = {n.file};
             continue;
-        QSet<QString> seen;
-        for (int child : std::as_const(n.children))
-            for (const QString &id : topics.node(child).questions)
-                if (!seen.contains(id)) {
-                    seen.insert(id);
-                    n.questions << id;
+        }
+        for (int child : std::as_const(n.children)) {
+            const TopicNode &c = topics.node(child);
+            if (c.file.isEmpty()) {
+                // A branch below: its own files, less those already here.
+                bool overlaps = false;
+                for (const QString &f : files[size_t(child)])
+                    overlaps |= files[size_t(i)].contains(f);
+                if (!overlaps) {
+                    n.questions += c.questions;
+                    files[size_t(i)] += files[size_t(child)];
+                    continue;
                 }
+                QSet<QString> seen(n.questions.cbegin(), n.questions.cend());
+                for (const QString &id : c.questions)
+                    if (!seen.contains(id)) {
+                        seen.insert(id);
+                        n.questions << id;
+                    }
+                for (const QString &f : files[size_t(child)])
+                    if (!files[size_t(i)].contains(f))
+                        files[size_t(i)] << f;
+            } else if (!files[size_t(i)].contains(c.file)) {
+                n.questions += c.questions;
+                files[size_t(i)] << c.file;
+            }
+        }
     }
     return topics;
 }
