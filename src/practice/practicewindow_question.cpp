@@ -335,7 +335,7 @@ void PracticeWindow::nameQuestionControls()
     }
     trueButton->setAccessibleName(inScript(u"Tačno"_s));
     falseButton->setAccessibleName(inScript(u"Netačno"_s));
-    answerField->setPlaceholderText(inScript(u"upiši odgovor, pa Enter"_s));
+    answerField->setPlaceholderText(inScript(u"upiši odgovor, pa "_s) + u"Enter"_s);
     answerField->setAccessibleName(inScript(u"Tvoj odgovor"_s));
     checkButton->setText(inScript(u"&Proveri"_s));
     checkButton->setAccessibleName(inScript(u"Proveri odgovor"_s));
