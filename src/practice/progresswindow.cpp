@@ -24,6 +24,8 @@ using namespace practice;
 namespace {
 
 constexpr int CaptionRole = Qt::UserRole;
+// The "Jul 1990" test grades nine screens, a point each.
+constexpr int TestBestScore = 9;
 
 enum Column
 {
@@ -268,7 +270,8 @@ void ProgressWindow::refresh()
     if (topicList->topLevelItemCount() > 0)
         topicList->setCurrentItem(topicList->topLevelItem(0));
 
-    scoreChart->setResults(store ? store->testResults() : QList<TestResult>(), 9, m_script);
+    scoreChart->setResults(store ? store->testResults() : QList<TestResult>(), TestBestScore,
+                           m_script);
 }
 
 QString ProgressWindow::chooseFile(FilePurpose purpose, const QString &suggested)
