@@ -278,12 +278,15 @@ void practiceBench()
 
     // Opening: a first start of practice, bank and progress read, scopes counted, the sitting
     // of what is due begun and its first question drawn.
-    Samples open, openBase;
+    Samples open, openBase, openCpu, openBaseCpu;
     int due = 0;
     for (int run = 0; run < 21; ++run) {
+        long long cpu = bench::cpuNs();
         openBase.add(bench::elapsedMs([&] { baselineOpen(QStringLiteral("vezbe"), baseDb); }));
+        openBaseCpu.add((bench::cpuNs() - cpu) / 1e6);
         std::unique_ptr<practice::PracticeData> data;
         std::unique_ptr<PracticeWindow> window;
+        cpu = bench::cpuNs();
         open.add(bench::elapsedMs([&] {
             data = std::make_unique<practice::PracticeData>([&now] { return now; });
             window = std::make_unique<PracticeWindow>(*data);
@@ -295,6 +298,7 @@ void practiceBench()
             window->questionLabel->repaint();
             QCoreApplication::processEvents();
         }));
+        openCpu.add((bench::cpuNs() - cpu) / 1e6);
         QTreeWidgetItem *dueRow = window->scopeList->topLevelItem(1);
         due = dueRow->text(2).toInt() + dueRow->text(3).toInt();
         // Closing is no part of opening.
@@ -304,6 +308,8 @@ void practiceBench()
     char what[96];
     std::snprintf(what, sizeof what, "practice: open to first question (%d due)", due);
     bench::printRowUnder(what, "ms", open, openBase, 100);
+    // Less disturbed by a busy machine than the time on the clock.
+    bench::printRow("  processor time for it", "ms", openCpu, openBaseCpu, 0);
 
     // Grading: "Dobro" for the question shown, logged in one transaction, the next one drawn.
     practice::PracticeData data([&now] { return now; });

@@ -7,6 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <future>
+#include <thread>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace practice {
@@ -19,26 +24,57 @@ constexpr qint64 LargestFile = qint64(16) * 1024 * 1024;
 
 Bank Bank::load(const QString &folder)
 {
-    Bank bank;
     const QDir dir(folder);
     const QString shownFolder = QFileInfo(folder).fileName();
     const QStringList names = dir.entryList({u"*.gift"_s}, QDir::Files, QDir::Name);
-    for (const QString &fileName : names) {
-        const QString shown = shownFolder + u'/' + fileName;
-        QFile file(dir.filePath(fileName));
-        const QFileInfo info(file);
-        if (!info.isFile() || info.size() > LargestFile || !file.open(QIODevice::ReadOnly)) {
+
+    // Each file is read on its own, so the files are read side by side, one worker a core;
+    // they join the bank in name order.
+    struct Read
+    {
+        bool readable = false;
+        QString baseName;
+        gift::Result result;
+    };
+    std::vector<Read> reads(size_t(names.size()));
+    std::vector<QString> paths;
+    for (const QString &name : names)
+        paths.push_back(dir.filePath(name));
+    const auto readSome = [&reads, &paths](size_t first, size_t step) {
+        for (size_t i = first; i < reads.size(); i += step) {
+            QFile file(paths[i]);
+            const QFileInfo info(file);
+            reads[i].baseName = info.completeBaseName();
+            if (!info.isFile() || info.size() > LargestFile || !file.open(QIODevice::ReadOnly))
+                continue;
+            reads[i].readable = true;
+            reads[i].result = gift::read(file.readAll());
+        }
+    };
+    const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1,
+                                              std::min<size_t>(8, reads.size()));
+    std::vector<std::future<void>> running;
+    for (size_t w = 1; w < workers; ++w)
+        running.push_back(std::async(std::launch::async, readSome, w, workers));
+    readSome(0, workers);
+    for (std::future<void> &f : running)
+        f.get();
+
+    Bank bank;
+    for (size_t i = 0; i < reads.size(); ++i) {
+        Read &r = reads[i];
+        const QString shown = shownFolder + u'/' + names[qsizetype(i)];
+        if (!r.readable) {
             bank.m_problems << u"%1: datoteka ne može da se pročita"_s.arg(shown);
             continue;
         }
-        gift::Result read = gift::read(file.readAll());
-        if (read.error) {
-            bank.m_problems
-                << u"%1, red %2: %3"_s.arg(shown).arg(read.error->line).arg(read.error->what);
+        if (r.result.error) {
+            bank.m_problems << u"%1, red %2: %3"_s.arg(shown)
+                                   .arg(r.result.error->line)
+                                   .arg(r.result.error->what);
             continue;
         }
-        bank.add({info.completeBaseName(), read.file.category, std::move(read.file.questions)},
-                 shown);
+        bank.add({r.baseName, r.result.file.category, std::move(r.result.file.questions)}, shown);
     }
     return bank;
 }

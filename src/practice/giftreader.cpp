@@ -243,9 +243,10 @@ void readAnswers(Question &question, const QuestionText &q, qsizetype begin, qsi
     if (body.startsWith(u'#'))
         throw Failure(q.lineAt(bodyAt), u"brojčana pitanja („{#…}“) se ne koriste"_s);
 
-    const QList<QStringView> parts = body.split(u'#');
-    const QStringView head = parts.front().trimmed();
+    const qsizetype firstHash = body.indexOf(u'#');
+    const QStringView head = (firstHash < 0 ? body : body.first(firstHash)).trimmed();
     if (head == u"T" || head == u"TRUE" || head == u"F" || head == u"FALSE") {
+        const QList<QStringView> parts = body.split(u'#');
         if (parts.size() > 3)
             throw Failure(q.lineAt(bodyAt),
                           u"pitanje „tačno ili netačno“ ima najviše dve povratne informacije"_s);
@@ -395,6 +396,8 @@ Result read(QByteArrayView bytes)
     }
 
     QHash<QString, int> seen;
+    seen.reserve(blocks.size());
+    result.file.questions.reserve(blocks.size());
     try {
         for (const Block &block : std::as_const(blocks)) {
             const QStringView first = block.lines.front().text.trimmed();

@@ -290,12 +290,35 @@ void PracticeWindow::fillScopes()
                              ? scopeList->currentItem()->data(CaptionColumn, ScopeDataRole).toInt()
                              : TopicShownScope;
     scopeList->clear();
+    // Each text counted once; a branch adds up its texts.
+    QHash<QString, Counts> byFile;
+    Counts all;
+    for (const BankFile &f : bank.files()) {
+        QStringList ids;
+        ids.reserve(f.questions.size());
+        for (const Question &q : f.questions)
+            ids << q.id;
+        const Counts c = countsFor(ids, cards, today);
+        byFile.insert(f.name + u".nuv"_s, c);
+        all.fresh += c.fresh;
+        all.learning += c.learning;
+        all.due += c.due;
+    }
+    const auto countsOf = [&byFile](const QStringList &files) {
+        Counts sum;
+        for (const QString &file : files) {
+            const Counts c = byFile.value(file);
+            sum.fresh += c.fresh;
+            sum.learning += c.learning;
+            sum.due += c.due;
+        }
+        return sum;
+    };
     const auto addRow = [&](QTreeWidgetItem *item, const QString &caption, int role,
-                            const QStringList &ids, bool withNew) {
+                            const Counts &c, bool withNew) {
         item->setData(CaptionColumn, CaptionRole, caption);
         item->setData(CaptionColumn, ScopeDataRole, role);
         item->setText(CaptionColumn, inScript(caption));
-        const Counts c = countsFor(ids, cards, today);
         item->setText(FreshColumn, withNew ? number(c.fresh) : u"–"_s);
         item->setText(LearningColumn, number(c.learning));
         item->setText(DueColumn, number(c.due));
@@ -310,13 +333,9 @@ void PracticeWindow::fillScopes()
     addRow(shown,
            shownIds.isEmpty() ? u"Tema u glavnom prozoru nema pitanja za vežbanje"_s
                               : u"Tema u glavnom prozoru: "_s + topics.node(leaf).caption,
-           TopicShownScope, shownIds, true);
+           TopicShownScope, countsOf({m_currentTopic}), true);
     shown->setDisabled(shownIds.isEmpty());
 
-    QStringList all;
-    for (const BankFile &f : bank.files())
-        for (const Question &q : f.questions)
-            all << q.id;
     auto *due = new QTreeWidgetItem(scopeList);
     const Counts dueCounts = addRow(due, u"Sve za ponavljanje danas"_s, DueTodayScope, all, false);
     due->setDisabled(dueCounts.learning + dueCounts.due == 0);
@@ -327,7 +346,7 @@ void PracticeWindow::fillScopes()
         if (n.questions.isEmpty())
             return;
         auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(scopeList);
-        addRow(item, n.caption, index, n.questions, true);
+        addRow(item, n.caption, index, countsOf(n.files), true);
         for (int child : n.children)
             addNode(item, child);
     };

@@ -132,6 +132,8 @@ Topics Topics::build(const Bank &bank)
             }
         }
     }
+    for (size_t i = 0; i < files.size(); ++i)
+        topics.m_nodes[i].files = files[i];
     return topics;
 }
 

@@ -23,6 +23,7 @@ struct TopicNode
     int parent = -1;
     QList<int> children;
     QStringList questions; // each question under the node once, in bank order
+    QStringList files;     // the study texts under the node, each once
 };
 
 class Topics
