@@ -2,7 +2,8 @@
 // Runs every benchmark against a baseline that does the same work, side by side and
 // interleaved in one run, and prints the table.
 // Usage: varelok-bench CONTENT_DIR [SECTION...]
-// Sections: startup, switch, longline, print, longrun, search; all when none is named.
+// Sections: startup, switch, longline, print, longrun, search, practice; all when none is
+// named.
 #include "browser/formstart.h"
 #include "browser/textpanel.h"
 #include "common/errors.h"
@@ -379,6 +380,7 @@ void longRun()
 } // namespace
 
 void searchAcrossTexts(const QString &contentDir); // search.cpp
+void practiceBench();                              // practice.cpp
 
 int main(int argc, char *argv[])
 {
@@ -419,5 +421,7 @@ int main(int argc, char *argv[])
         longRun();
     if (wanted("search"))
         searchAcrossTexts(contentDir);
+    if (wanted("practice"))
+        practiceBench();
     return 0;
 }

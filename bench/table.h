@@ -55,6 +55,19 @@ inline void printRow(const char *name, const char *unit, const Samples &ours, co
     std::fflush(stdout);
 }
 
+// The goal is a limit on our median, in the line's unit.
+inline void printRowUnder(const char *name, const char *unit, const Samples &ours,
+                          const Samples &base, double limit)
+{
+    const double ratio = base.med() > 0 ? ours.med() / base.med() : 0;
+    char title[96];
+    std::snprintf(title, sizeof title, "%s (%s)", name, unit);
+    std::printf("%-46s %9.2f %9.2f %8d   %9.2f %9.2f %8d %7.2f  < %g %s %s\n", title, ours.med(),
+                ours.min(), ours.runs(), base.med(), base.min(), base.runs(), ratio, limit, unit,
+                ours.med() < limit ? "met" : "MISSED");
+    std::fflush(stdout);
+}
+
 inline void printNote(const char *text)
 {
     std::printf("  %s\n", text);

@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts Varelok in the learner's own folder. The program reads its texts from, and writes
-# the notes to, its working directory, and the installed texts are read-only.
+# the notes and the practice progress to, its working directory, and the installed texts are
+# read-only.
 set -eu
 
 self=$(readlink -f "$0")
@@ -10,16 +11,18 @@ texts="$prefix/share/varelok/content"
 program="$prefix/libexec/varelok/varelok"
 folder="${XDG_DATA_HOME:-${HOME:?}/.local/share}/varelok"
 
-mkdir -p "$folder"
-for source in "$texts"/*.nuv; do
+mkdir -p "$folder/vezbe"
+# The study texts, and the practice bank in vezbe/; the progress file Vezbe.sqlite and any
+# bank file of the learner's own stay as they are.
+for source in "$texts"/*.nuv "$texts"/vezbe/*.gift; do
     [ -f "$source" ] || continue
-    name=$(basename "$source")
+    name=${source#"$texts"/}
     # The notes are the learner's: never shipped over.
     [ "$name" = "Beleske.nuv" ] && continue
     target="$folder/$name"
     cmp -s "$source" "$target" 2>/dev/null && continue
     # Copy beside, then rename over: a reader, or a second launcher, never sees half a file.
-    temp=$(mktemp "$folder/.$name.XXXXXX")
+    temp=$(mktemp "$(dirname "$target")/.$(basename "$name").XXXXXX")
     cp "$source" "$temp"
     chmod 644 "$temp"
     mv -f "$temp" "$target"

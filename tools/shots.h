@@ -25,5 +25,6 @@ void setOutputDir(const QString &dir);
 void mainWindowShots(WindowSet &windows);
 void notesAndInfoShots(WindowSet &windows); // shots_notes.cpp
 void testWindowShots(WindowSet &windows);
+void practiceShots(); // shots_practice.cpp
 
 } // namespace shots

@@ -7,6 +7,9 @@
 #include "common/glyphs.h"
 #include "common/interfacelanguage.h"
 #include "info/aboutbox.h"
+#include "practice/practicedata.h"
+#include "practice/practicewindow.h"
+#include "practice/progresswindow.h"
 #include "quiz/form3.h"
 
 #include <QApplication>
@@ -91,6 +94,8 @@ WindowSet::WindowSet() : m_formStart(std::make_unique<TFormStart>())
 {
     m_formStart->setPeers([this] { return static_cast<QWidget *>(aboutBox()); },
                           [this] { return static_cast<QWidget *>(form3()); });
+    m_formStart->setPracticePeers([this] { practiceWindow()->present(); },
+                                  [this] { progressWindow()->present(); });
 }
 
 WindowSet::~WindowSet() = default;
@@ -122,6 +127,51 @@ TForm3 *WindowSet::form3()
                              main->raise();
                              main->activateWindow();
                          });
+        // Each finished run is kept with the practice progress; after the closing screen is up.
+        QObject::connect(
+            m_form3.get(), &TForm3::testFinished, m_form3.get(),
+            [this](int score, int seconds) {
+                errors::guard([&] { practiceData().recordTest(m_form3.get(), score, seconds); });
+            },
+            Qt::QueuedConnection);
     }
     return m_form3.get();
+}
+
+practice::PracticeData &WindowSet::practiceData()
+{
+    if (!m_practiceData)
+        m_practiceData = std::make_unique<practice::PracticeData>();
+    return *m_practiceData;
+}
+
+PracticeWindow *WindowSet::practiceWindow()
+{
+    if (!m_practiceWindow) {
+        m_practiceWindow = std::make_unique<PracticeWindow>(practiceData());
+        TFormStart *main = m_formStart.get();
+        ScriptSwitch *scripts = main->scriptSwitch();
+        m_practiceWindow->setScript(scripts->script());
+        QObject::connect(scripts, &ScriptSwitch::scriptChanged, m_practiceWindow.get(),
+                         &PracticeWindow::setScript);
+        m_practiceWindow->setCurrentTopic(main->currentTopic());
+        QObject::connect(main, &TFormStart::topicShown, m_practiceWindow.get(),
+                         &PracticeWindow::setCurrentTopic);
+        m_practiceWindow->setShowInText([main](const QString &file, const QString &passage) {
+            main->showTopicAt(file, passage);
+        });
+    }
+    return m_practiceWindow.get();
+}
+
+ProgressWindow *WindowSet::progressWindow()
+{
+    if (!m_progressWindow) {
+        m_progressWindow = std::make_unique<ProgressWindow>(practiceData());
+        ScriptSwitch *scripts = m_formStart->scriptSwitch();
+        m_progressWindow->setScript(scripts->script());
+        QObject::connect(scripts, &ScriptSwitch::scriptChanged, m_progressWindow.get(),
+                         &ProgressWindow::setScript);
+    }
+    return m_progressWindow.get();
 }

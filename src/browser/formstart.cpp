@@ -8,6 +8,7 @@
 #include "common/glyphs.h"
 #include "common/interfacelanguage.h"
 #include "common/placement.h"
+#include "common/searchfold.h"
 #include "common/usersettings.h"
 
 #include <QCloseEvent>
@@ -17,6 +18,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextCursor>
 
 namespace {
 
@@ -149,6 +152,12 @@ void TFormStart::setPeers(Peer aboutBox, Peer testWindow)
     m_testWindow = std::move(testWindow);
 }
 
+void TFormStart::setPracticePeers(Opener practice, Opener progress)
+{
+    m_practice = std::move(practice);
+    m_progress = std::move(progress);
+}
+
 void TFormStart::FormCreate()
 {
     // The topic of the last run, at its reading place; the start text when there is none or it
@@ -161,6 +170,7 @@ void TFormStart::FormCreate()
             if (paragraph > 0)
                 Memo1->showParagraphAtTop(paragraph);
             m_history.start({last, paragraph});
+            m_currentTopic = last;
             return;
         } catch (const AppError &) {
             // Gone since: the start text instead, without a word about it.
@@ -168,6 +178,7 @@ void TFormStart::FormCreate()
     }
     m_history.start({QStringLiteral("Start.nuv"), 0});
     m_scriptSwitch->load(QStringLiteral("Start.nuv"));
+    m_currentTopic = QStringLiteral("Start.nuv");
 }
 
 void TFormStart::showTopic(const QString &fileName)
@@ -178,6 +189,41 @@ void TFormStart::showTopic(const QString &fileName)
     // Only once it is shown: a file that cannot be read is no place to go back to.
     m_history.show(fileName, leftAt);
     UserSettings::instance().setLastTopic(fileName, 0);
+    noteTopicShown(fileName);
+}
+
+void TFormStart::noteTopicShown(const QString &fileName)
+{
+    if (fileName != m_currentTopic) {
+        m_currentTopic = fileName;
+        emit topicShown(fileName);
+    }
+}
+
+bool TFormStart::showTopicAt(const QString &fileName, const QString &passage)
+{
+    showTopic(fileName);
+    raise();
+    activateWindow();
+    Memo1->setFocus(Qt::OtherFocusReason);
+    const searchfold::Folded text(Memo1->toPlainText());
+    const QStringList words = searchfold::fold(passage).split(u' ', Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return false;
+    QStringList escaped;
+    for (const QString &w : words)
+        escaped << QRegularExpression::escape(w);
+    const QRegularExpression pattern(escaped.join(QStringLiteral("\\s+")));
+    const QRegularExpressionMatch found = pattern.match(text.text());
+    if (!found.hasMatch())
+        return false;
+    const searchfold::Range range = text.original(found.capturedStart(), found.capturedEnd());
+    QTextCursor cursor = Memo1->textCursor();
+    cursor.setPosition(int(range.start));
+    cursor.setPosition(int(range.start + range.length), QTextCursor::KeepAnchor);
+    Memo1->setTextCursor(cursor);
+    Memo1->centerCursor();
+    return true;
 }
 
 void TFormStart::BitBtnIzlazClick()
@@ -219,6 +265,18 @@ void TFormStart::Jul19901Click()
     testWindow->raise();
     testWindow->activateWindow();
     hide();
+}
+
+void TFormStart::Vezbanje1Click()
+{
+    if (m_practice)
+        m_practice();
+}
+
+void TFormStart::Napredak1Click()
+{
+    if (m_progress)
+        m_progress();
 }
 
 void TFormStart::showEvent(QShowEvent *event)

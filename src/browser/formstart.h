@@ -36,9 +36,17 @@ public:
     // window, built on first use.
     using Peer = std::function<QWidget *()>;
     void setPeers(Peer aboutBox, Peer testWindow);
+    // The practice and progress windows, opened from "Provera znanja": each function brings
+    // its window up.
+    using Opener = std::function<void()>;
+    void setPracticePeers(Opener practice, Opener progress);
 
     // Replaces the material panel's text with the named content file.
     void showTopic(const QString &fileName);
+    // Shows the content file with the passage selected and scrolled into view, the passage
+    // found as search finds words (case, diacritics, script and white space do not count).
+    // False when the text does not hold it; the text is shown all the same.
+    bool showTopicAt(const QString &fileName, const QString &passage);
 
     // Handlers, named after their control and event.
     void FormCreate();
@@ -47,6 +55,8 @@ public:
     void BitBtn5Click();
     void Slova1Click();
     void Jul19901Click();
+    void Vezbanje1Click();
+    void Napredak1Click();
     // The notes panel and printing (formstart_notes.cpp).
     void BitBtn1Click();
     void BitBtn14Click();
@@ -111,6 +121,10 @@ public:
     SearchWindow *searchWindow() const { return m_searchWindow; }
     PanelHits *panelHits() const { return m_panelHits; }
 
+signals:
+    // The material panel shows another content file.
+    void topicShown(const QString &fileName);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -126,6 +140,8 @@ private:
     void restoreSettings();
     void applyPreferences();
     void goTo(const TopicHistory::Place &place);
+    // The panel now shows this topic: tells the practice window, once per change.
+    void noteTopicShown(const QString &fileName);
     void notesModifiedChanged(bool modified);
     void showSearchResult(const QString &fileName, const QString &query);
     void printPanel(TextPanel &panel);
@@ -143,6 +159,9 @@ private:
     PanelHits *m_panelHits = nullptr;
     Peer m_aboutBox;
     Peer m_testWindow;
+    Opener m_practice;
+    Opener m_progress;
+    QString m_currentTopic;
     NotesQuestion m_notesQuestion;
     NotesRecovery *m_notesRecovery = nullptr;
     notes::Document m_notes;

@@ -95,6 +95,13 @@ void TFormStart::buildMenu()
     QMenu *test = addMenu(nullptr, QStringLiteral("Provera &znanja"), "Proveraznanja1");
     QAction *july = addAction(test, QStringLiteral("Jul 1990"), "Jul19901");
     errors::connectHandler(july, &QAction::triggered, this, &TFormStart::Jul19901Click);
+    test->addSeparator();
+    // F9: no standard key of any desktop; Ctrl+P prints.
+    QAction *practice = addAction(test, QStringLiteral("Vežbanje..."), "Vezbanje1");
+    practice->setShortcut(QKeySequence(Qt::Key_F9));
+    errors::connectHandler(practice, &QAction::triggered, this, &TFormStart::Vezbanje1Click);
+    QAction *progress = addAction(test, QStringLiteral("Napredak..."), "Napredak1");
+    errors::connectHandler(progress, &QAction::triggered, this, &TFormStart::Napredak1Click);
 
     QMenu *help = addMenu(nullptr, QStringLiteral("&Pomoć"), "Pomoc1");
     QAction *guide = addAction(help, QStringLiteral("Uputstvo"), "Uputstvo1");

@@ -143,6 +143,7 @@ void TFormStart::goTo(const TopicHistory::Place &place)
     m_scriptSwitch->load(place.file);
     Memo1->showParagraphAtTop(place.paragraph);
     UserSettings::instance().setLastTopic(place.file, place.paragraph);
+    noteTopicShown(place.file);
 }
 
 void TFormStart::Nazad1Click()

@@ -221,6 +221,8 @@ void TForm3::grade(int index)
         Timer1->stop();
         m_clock.stop();
         putUpClosingScreen();
+        emit testFinished(score, (readInteger(Label13) * 60 + readInteger(Label12)) * 60 +
+                                     readInteger(Label9));
     }
 
     const auto buttons = questionButtons();

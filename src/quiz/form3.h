@@ -115,6 +115,8 @@ signals:
     // A study text to read, asked for from the review; the test has closed by then, and the
     // review stays open.
     void topicRequested(const QString &fileName);
+    // The tenth screen is up: the run's score and its time in seconds.
+    void testFinished(int score, int seconds);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -3,6 +3,9 @@
 #include "browser/formstart.h"
 #include "info/aboutbox.h"
 #include "isolation.h"
+#include "practice/practicewindow.h"
+#include "practice/progresswindow.h"
+#include "practicebank.h"
 #include "quiz/form3.h"
 #include "quiz/gauge.h"
 #include "quiz/questionbank.h"
@@ -15,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <memory>
@@ -51,7 +55,9 @@ QList<QWidget *> reachable(QWidget *window)
             (w->focusPolicy() & Qt::TabFocus) || qobject_cast<QAbstractButton *>(w);
         const bool internalHidden =
             w->objectName().startsWith(u"qt_"_qs) && !w->isVisibleTo(window);
-        if (control && !internalHidden && !qobject_cast<QMenu *>(w))
+        // Qt's spin box speaks for the line it is typed into.
+        const bool spinBoxLine = w->objectName() == u"qt_spinbox_lineedit"_qs;
+        if (control && !internalHidden && !spinBoxLine && !qobject_cast<QMenu *>(w))
             out << w;
     }
     return out;
@@ -115,6 +121,9 @@ private slots:
         QTest::newRow("info window") << "AboutBox";
         QTest::newRow("search window") << "SearchWindow";
         QTest::newRow("review window") << "ReviewWindow";
+        QTest::newRow("practice window, choosing") << "PracticeWindow";
+        QTest::newRow("practice window, asking") << "PracticeWindow asking";
+        QTest::newRow("progress window") << "ProgressWindow";
     }
     void everyControlHasARoleAndAName()
     {
@@ -128,13 +137,30 @@ private slots:
                 button->click();
             test.reviewButton->click();
         }
+        if (window.startsWith(u"PracticeWindow") || window == u"ProgressWindow") {
+            QVERIFY(copyPracticeBank());
+        }
         QWidget *w = window == u"FormStart" ? static_cast<QWidget *>(m_windows->formStart())
                      : window == u"Form3"   ? static_cast<QWidget *>(m_windows->form3())
                      : window == u"SearchWindow"
                          ? static_cast<QWidget *>(m_windows->formStart()->searchWindow())
                      : window == u"ReviewWindow"
                          ? static_cast<QWidget *>(m_windows->form3()->reviewWindow())
+                     : window.startsWith(u"PracticeWindow")
+                         ? static_cast<QWidget *>(m_windows->practiceWindow())
+                     : window == u"ProgressWindow"
+                         ? static_cast<QWidget *>(m_windows->progressWindow())
                          : static_cast<QWidget *>(m_windows->aboutBox());
+        if (window.startsWith(u"PracticeWindow"))
+            m_windows->practiceWindow()->present();
+        if (window == u"PracticeWindow asking") {
+            PracticeWindow *practice = m_windows->practiceWindow();
+            practice->scopeList->setCurrentItem(practice->scopeList->topLevelItem(2));
+            practice->startSelected();
+            QVERIFY(practice->question());
+        }
+        if (window == u"ProgressWindow")
+            m_windows->progressWindow()->present();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QStringList offences;

@@ -213,7 +213,7 @@ private slots:
             help << a->objectName() + QLatin1Char(' ') + a->text();
         QCOMPARE(help, QStringList{"Uputstvo1 Uputstvo"});
         // Keys: the search (Ctrl+F, and F3 and Shift+F3 for its hits), saving the notes, zoom,
-        // going back and forward, and help.
+        // going back and forward, help, and F9 for "Vežbanje...".
         const QHash<QString, QKeySequence> keys{
             {"Pretraga1", QKeySequence(Qt::CTRL | Qt::Key_F)},
             {"SacuvajBeleske1", QKeySequence(QKeySequence::Save)},
@@ -223,6 +223,7 @@ private slots:
             {"Manjaslova1", QKeySequence(Qt::CTRL | Qt::Key_Minus)},
             {"Izabranavelicina1", QKeySequence(Qt::CTRL | Qt::Key_0)},
             {"Uputstvo1", QKeySequence(QKeySequence::HelpContents)},
+            {"Vezbanje1", QKeySequence(Qt::Key_F9)},
             {"nextHitAction", QKeySequence(Qt::Key_F3)},
             {"previousHitAction", QKeySequence(Qt::SHIFT | Qt::Key_F3)}};
         for (QAction *a : window.findChildren<QAction *>())

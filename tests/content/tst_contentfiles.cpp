@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/catalog.h"
 #include "common/contentfile.h"
+#include "typography.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,45 +11,6 @@
 #include <QTest>
 
 namespace {
-
-// The first typographic fault on one line of a study text, or an empty string. Serbian quotes
-// open with „ and close with “ on the same line (‚…‘ nests inside); the apostrophe of elision
-// (nit’, il’, pa’še) is ’; a range of years takes an en dash.
-QString typographyFault(const QString &line)
-{
-    if (line.contains(u'"'))
-        return QStringLiteral("straight double quote");
-    if (line.contains(u'\''))
-        return QStringLiteral("straight apostrophe (elision is written ’)");
-    if (line.contains(u'\u201D'))
-        return QStringLiteral("” instead of “");
-    bool open = false;
-    bool innerOpen = false;
-    for (const QChar c : line) {
-        if (c == u'\u201E') {
-            if (open)
-                return QStringLiteral("„ opened again before “");
-            open = true;
-        } else if (c == u'\u201C') {
-            if (!open)
-                return QStringLiteral("“ without „");
-            open = false;
-        } else if (c == u'\u201A') {
-            innerOpen = true;
-        } else if (c == u'\u2018') {
-            // ‘ only closes an inner quote; as an apostrophe it is the wrong mark.
-            if (!innerOpen)
-                return QStringLiteral("‘ without ‚ (elision is written ’)");
-            innerOpen = false;
-        }
-    }
-    if (open)
-        return QStringLiteral("„ not closed on its line");
-    static const QRegularExpression hyphenRange(QStringLiteral("\\d-\\d"));
-    if (line.contains(hyphenRange))
-        return QStringLiteral("hyphen in a range of numbers (needs an en dash)");
-    return {};
-}
 
 QString readText(const QString &name)
 {
@@ -124,7 +86,7 @@ private slots:
     {
         QFETCH(QString, line);
         QFETCH(bool, faulty);
-        QCOMPARE(!::typographyFault(line).isEmpty(), faulty);
+        QCOMPARE(!contenttext::typographyFault(line).isEmpty(), faulty);
     }
 
     void typography_data() { shipped_data(); }
@@ -137,7 +99,7 @@ private slots:
         QVERIFY2(!text.isEmpty(), qPrintable(name + " could not be read"));
         const QStringList lines = text.split(u'\n');
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            const QString fault = ::typographyFault(lines.at(i));
+            const QString fault = contenttext::typographyFault(lines.at(i));
             QVERIFY2(fault.isEmpty(),
                      qPrintable(u"%1:%2: %3: %4"_s.arg(name).arg(i + 1).arg(fault, lines.at(i))));
         }

@@ -43,10 +43,14 @@ QByteArray run(const QString &program, const QStringList &args,
     return process.readAllStandardOutput();
 }
 
+// The study texts and the practice bank, as paths below the content folder.
 QStringList shippedTexts()
 {
     QStringList names = QDir(VARELOK_CONTENT_DIR).entryList({"*.nuv"}, QDir::Files);
     names.removeAll("Beleske.nuv");
+    for (const QString &bank :
+         QDir(VARELOK_CONTENT_DIR "/vezbe").entryList({"*.gift"}, QDir::Files))
+        names << "vezbe/" + bank;
     return names;
 }
 
@@ -250,6 +254,9 @@ private slots:
         QVERIFY(writeAll(folder + "/Beleske.nuv", notes));
         QVERIFY(writeAll(folder + "/Start.nuv", "an old start text"));
         QVERIFY(writeAll(folder + "/Gjed.nuv.partial", "left from a killed copy"));
+        QVERIFY(QDir().mkpath(folder + "/vezbe"));
+        QVERIFY(writeAll(folder + "/vezbe/Moje.gift", "::Moje-01:: Pitanje {T}"));
+        QVERIFY(writeAll(folder + "/Vezbe.sqlite", "the learner's progress"));
 
         QProcess program;
         program.setProcessEnvironment(learner(home.path()));
@@ -261,10 +268,14 @@ private slots:
         QCOMPARE(readAll(folder + "/Beleske.nuv"), notes);
         expectTextsCopiedTo(folder);
         QCOMPARE(readAll(folder + "/Gjed.nuv.partial"), QByteArray("left from a killed copy"));
+        QCOMPARE(readAll(folder + "/vezbe/Moje.gift"), QByteArray("::Moje-01:: Pitanje {T}"));
+        QCOMPARE(readAll(folder + "/Vezbe.sqlite"), QByteArray("the learner's progress"));
         // No copy is left half-way: only texts, the notes and what was there before.
-        const QStringList hidden = QDir(folder).entryList(QDir::Hidden | QDir::Files);
-        for (const QString &name : hidden)
-            QVERIFY2(!name.startsWith('.'), qPrintable(name));
+        for (const QString &dir : {folder, folder + "/vezbe"}) {
+            const QStringList hidden = QDir(dir).entryList(QDir::Hidden | QDir::Files);
+            for (const QString &name : hidden)
+                QVERIFY2(!name.startsWith('.'), qPrintable(name));
+        }
     }
 
     void launcherHonoursXdgDataHome()
