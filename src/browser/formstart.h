@@ -12,6 +12,7 @@
 
 class FormStartLayout;
 class NotesRecovery;
+class NotesSpelling;
 class PanelHits;
 class QAction;
 class QLabel;
@@ -19,6 +20,7 @@ class QMenu;
 class QPushButton;
 class ScriptSwitch;
 class SearchWindow;
+class StatusNote;
 class TextPanel;
 
 // The main window: the study text in the material panel, the catalog in the menu, and the
@@ -110,6 +112,9 @@ public:
     // The search window, once opened, and the hits it leaves in the material panel.
     SearchWindow *searchWindow() const { return m_searchWindow; }
     PanelHits *panelHits() const { return m_panelHits; }
+    // Spelling in the notes (formstart_spelling.cpp), and the line that says what it cannot do.
+    NotesSpelling *notesSpelling() const { return m_notesSpelling; }
+    StatusNote *statusNote() const { return m_statusNote; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -128,6 +133,8 @@ private:
     void goTo(const TopicHistory::Place &place);
     void notesModifiedChanged(bool modified);
     void showSearchResult(const QString &fileName, const QString &query);
+    // Spelling in the notes, formstart_spelling.cpp.
+    void buildSpelling();
     void printPanel(TextPanel &panel);
     void readNotes();
     void offerRecoveredNotes();
@@ -141,6 +148,8 @@ private:
     FormStartLayout *m_layout = nullptr;
     SearchWindow *m_searchWindow = nullptr;
     PanelHits *m_panelHits = nullptr;
+    NotesSpelling *m_notesSpelling = nullptr;
+    StatusNote *m_statusNote = nullptr;
     Peer m_aboutBox;
     Peer m_testWindow;
     NotesQuestion m_notesQuestion;
