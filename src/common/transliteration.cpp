@@ -490,10 +490,13 @@ bool isRomanNumeral(QStringView text, qsizetype start, qsizetype end, Lexicon *l
             return !isTitleCase(wordAfter(text, end + 1));
         return true;
     }
-    // Counting within a sentence: "slova I. Vlastita". But "pisac I. Andrić" is an initial,
-    // which only a lexicon that knows names can tell.
-    if (isLowerCaseWord(before) && fullStop)
-        return !isName(wordAfter(text, end + 1), lexicon);
+    // Counting within a sentence, a heading after it: "slova I. Vlastita". But "pisac I.
+    // Andrić" is an initial, which only a lexicon that knows names can tell, and "D., I. i L.
+    // novim" abbreviates the cases.
+    if (isLowerCaseWord(before) && fullStop) {
+        const QStringView after = wordAfter(text, end + 1);
+        return !after.isEmpty() && after[0].isUpper() && !isName(after, lexicon);
+    }
     return false;
 }
 

@@ -115,6 +115,7 @@ private slots:
         row("conjunction I between capital words", "SARKAZAM I SATIRA", "САРКАЗАМ И САТИРА");
         row("I at a sentence start", "žalosti. I bol", "жалости. И бол");
         row("case abbreviations", "V. grade, I. gradom", "В. граде, И. градом");
+        row("case abbreviations after a word", "D., I. i L. novim", "Д., И. и Л. новим");
         row("all-capital word of numeral letters that is no numeral", "CIVIL DIM", "ЦИВИЛ ДИМ");
         row("words with q w x y stay", "Quijote, Wagner, taxi, New York",
             "Quijote, Wagner, taxi, New York");
