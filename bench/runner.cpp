@@ -2,16 +2,19 @@
 // Runs every benchmark against a baseline that does the same work, side by side and
 // interleaved in one run, and prints the table.
 // Usage: varelok-bench CONTENT_DIR [SECTION...]
-// Sections: startup, switch, longline, print, longrun, search, practice; all when none is
-// named.
+// Sections: startup, switch, longline, print, longrun, search, script, notes, practice; all
+// when none is named.
 #include "browser/formstart.h"
 #include "browser/textpanel.h"
+#include "common/dictionary.h"
 #include "common/errors.h"
 #include "corpus.h"
 #include "desktop.h"
 #include "likepanel.h"
 #include "measure.h"
 #include "printbaseline.h"
+#include "spelling/notesspelling.h"
+#include "spelling/spellmarks.h"
 #include "table.h"
 
 #include <QApplication>
@@ -23,6 +26,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -363,6 +367,103 @@ void printPanel(const QByteArray &corpus)
     printRow("  vs QTextDocument::print", "ms", ours, viaDocument, 0);
 }
 
+// ---- Script switch: with the dictionaries against the rules alone, the same file, each first
+// switch in a process of its own.
+
+struct SwitchRun
+{
+    double firstMs = 0;
+    double againMs = 0;
+    bool ok = false;
+};
+
+SwitchRun runSwitchProbe(const char *mode, const QString &fileName)
+{
+    QProcess process;
+    process.setWorkingDirectory(QDir::currentPath());
+    process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/switchprobe"),
+                  {QString::fromLatin1(mode), fileName});
+    SwitchRun run;
+    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+        return run;
+    for (const QByteArray &field : process.readAllStandardOutput().trimmed().split(' ')) {
+        const QList<QByteArray> kv = field.split('=');
+        if (kv.value(0) == "first_ms")
+            run.firstMs = kv.value(1).toDouble();
+        else if (kv.value(0) == "again_ms")
+            run.againMs = kv.value(1).toDouble();
+    }
+    run.ok = run.firstMs > 0;
+    return run;
+}
+
+void scriptSwitch(const QByteArray &corpus)
+{
+    const QString fileName = QStringLiteral("Script1MiB.nuv");
+    writeFile(fileName, bench::textOfSize(corpus, 1024 * 1024));
+    Samples oursFirst, baseFirst, oursAgain, baseAgain;
+    for (int i = 0; i < 21; ++i) {
+        const SwitchRun o = runSwitchProbe("dictionary", fileName);
+        if (!o.ok) {
+            printNote("script switch: no Serbian dictionary (hunspell-sr), so these lines are "
+                      "missing");
+            return;
+        }
+        const SwitchRun b = runSwitchProbe("rules", fileName);
+        if (!b.ok)
+            fail(QStringLiteral("switchprobe rules failed"));
+        oursFirst.add(o.firstMs);
+        baseFirst.add(b.firstMs);
+        oursAgain.add(o.againMs);
+        baseAgain.add(b.againMs);
+    }
+    printRow("script switch 1 MiB, dictionary vs rules", "ms", oursFirst, baseFirst, 1.50);
+    printRow("  the same text again", "ms", oursAgain, baseAgain, 1.50);
+}
+
+// ---- Notes with spelling: opening 1 MiB of notes until the words in view are checked,
+// against the same with the check turned off.
+
+void notesWithSpelling(const QByteArray &corpus)
+{
+    writeFile(QStringLiteral("Beleske.nuv"), bench::textOfSize(corpus, 1024 * 1024));
+    TFormStart form;
+    form.show();
+    NotesSpelling &spelling = *form.notesSpelling();
+    spelling.setEnabled(true);
+    form.BitBtn1Click();
+    while (!spelling.isReady())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (!spelling.checker().hasDictionaries()) {
+        printNote("notes with spelling: no Serbian dictionaries (hunspell-sr), so this line is "
+                  "missing");
+        return;
+    }
+    form.BitBtn14Click();
+    QCoreApplication::processEvents();
+
+    // Open, paint, and with the check on, check what is in view.
+    const auto open = [&](bool checking) {
+        spelling.setEnabled(checking);
+        const double ms = bench::elapsedMs([&] {
+            form.BitBtn1Click();
+            QCoreApplication::processEvents();
+            const QTextBlock top = form.Memo2->document()->firstBlock();
+            while (checking && !spelling.marks()->isChecked(top))
+                QCoreApplication::processEvents();
+        });
+        form.BitBtn14Click();
+        QCoreApplication::processEvents();
+        return ms;
+    };
+    Samples ours, base;
+    for (int i = 0; i < 31; ++i) {
+        ours.add(open(true));
+        base.add(open(false));
+    }
+    printRow("open 1 MiB notes, spelling on vs off", "ms", ours, base, 1.20);
+}
+
 // ---- The long session: its own program, which prints its own lines.
 
 void longRun()
@@ -421,6 +522,10 @@ int main(int argc, char *argv[])
         longRun();
     if (wanted("search"))
         searchAcrossTexts(contentDir);
+    if (wanted("script"))
+        scriptSwitch(corpus);
+    if (wanted("notes"))
+        notesWithSpelling(corpus);
     if (wanted("practice"))
         practiceBench();
     return 0;

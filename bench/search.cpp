@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Search across every study text against the library's floor: the same texts searched with
 // QString::indexOf(..., Qt::CaseInsensitive), word by word, every hit counted, the topics that
-// hold every word ranked by hits. Ours folds case, diacritics and script as well.
+// hold every word ranked by hits. Ours folds case, diacritics and script as well, and finds the
+// other forms of each word by its stem (Snowball's Serbian stemmer).
 #include "common/contentfile.h"
 #include "measure.h"
 #include "search/searchindex.h"
@@ -113,10 +114,12 @@ void searchAcrossTexts(const QString &contentDir)
         const char *name;
         const char *text;
     };
-    // A common word, one with marks, two words, five words, and one letter (the most hits).
+    // A common word, one with marks, one whose other forms are found by the stem, two words,
+    // five words, and one letter (the most hits).
     const Query queries[] = {
         {"search: \"glagol\"", "glagol"},
         {"search: a word with marks", "ćirilica"},
+        {"search: a form, finds the others", "promenom"},
         {"search: \"srpski jezik\"", "srpski jezik"},
         {"search: five words", "glasovne promene jotovanje palatalizacija sibilarizacija"},
         {"search: \"a\" (most hits)", "a"},

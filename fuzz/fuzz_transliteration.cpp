@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Serbian script conversion: the Cyrillic form of any text without Cyrillic letters reads back
-// to the same text. The input bytes pick pieces that meet the rules: letters and digraphs in
-// every case, the exception word beginnings, Roman numerals and their contexts, letters and
-// marks Serbian lacks, quotes, captions, foreign titles and line breaks.
+// to the same text, by the rules alone and whatever a lexicon answers. The input bytes pick
+// pieces that meet the rules: letters and digraphs in every case, the exception word beginnings,
+// Roman numerals and their contexts, letters and marks Serbian lacks, quotes, captions, foreign
+// titles, units, keys, addresses and line breaks; the first byte seeds the lexicon's answers.
 #include "common/transliteration.h"
 
+#include <QHash>
 #include <QString>
 
 #include <cstddef>
@@ -126,24 +128,69 @@ const char16_t *const Pieces[] = {
     u"→",
     u"😀",
     u"\u00A0",
+    u"km",
+    u"m",
+    u"/",
+    u"h",
+    u"²",
+    u"°C",
+    u"5 ",
+    u"www.",
+    u".rs",
+    u"@",
+    u"://",
+    u"Ctrl",
+    u"+",
+    u"F3",
+    u"Enter",
+    u"PDF",
+    u"URL",
+    u"BiH",
+    u"iPhone",
+    u"Shakespeare",
+    u"Šenjang",
+    u"mikroinjekcija",
+    u"slova I. ",
+    u"Andrić",
 };
 constexpr std::size_t PieceCount = sizeof(Pieces) / sizeof(Pieces[0]);
+
+// Answers yes or no by a hash of the word and the seed: any lexicon at all.
+class ArbitraryLexicon final : public transliteration::Lexicon
+{
+public:
+    explicit ArbitraryLexicon(size_t seed) : m_seed(seed) {}
+    bool isSerbian(const QString &word) override { return qHash(word, m_seed) % 3 == 0; }
+    bool isForeign(const QString &word) override { return qHash(word, m_seed + 1) % 2 == 0; }
+
+private:
+    size_t m_seed;
+};
+
+void check(const QString &text, transliteration::Lexicon *lexicon)
+{
+    const QString cyrillic = transliteration::toCyrillic(text, lexicon);
+    const QString back = transliteration::toLatin(cyrillic);
+    if (back != text) {
+        std::fprintf(stderr, "toLatin(toCyrillic(\"%s\"%s)) gave \"%s\" via \"%s\"\n",
+                     text.toUtf8().constData(), lexicon ? ", lexicon" : "",
+                     back.toUtf8().constData(), cyrillic.toUtf8().constData());
+        std::abort();
+    }
+}
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    if (size == 0)
+        return 0;
     QString text;
-    for (size_t i = 0; i < size; ++i)
+    for (size_t i = 1; i < size; ++i)
         text += QString::fromUtf16(Pieces[data[i] % PieceCount]);
 
-    const QString cyrillic = transliteration::toCyrillic(text);
-    const QString back = transliteration::toLatin(cyrillic);
-    if (back != text) {
-        std::fprintf(stderr, "toLatin(toCyrillic(\"%s\")) gave \"%s\" via \"%s\"\n",
-                     text.toUtf8().constData(), back.toUtf8().constData(),
-                     cyrillic.toUtf8().constData());
-        std::abort();
-    }
+    check(text, nullptr);
+    ArbitraryLexicon lexicon(data[0]);
+    check(text, &lexicon);
     return 0;
 }

@@ -5,7 +5,11 @@
 #include "browser/formstart.h"
 #include "common/errors.h"
 #include "info/aboutbox.h"
+#include "spelling/notesspelling.h"
+#include "spelling/spellmarks.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -29,8 +33,21 @@ void notesAndInfoShots(WindowSet &windows)
         notes.close();
     }
     main->BitBtn1->click();
-    QDir::setCurrent(contentDir);
     save(QStringLiteral("main-notes"), {main});
+
+    // Once the dictionaries have loaded, the words spelt without their marks are underlined.
+    NotesSpelling *spelling = main->notesSpelling();
+    spelling->setEnabled(true);
+    const QDeadlineTimer deadline(30000);
+    while (!spelling->isReady() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (spelling->checker().hasDictionaries()) {
+        spelling->marks()->checkVisible();
+        settle();
+
+        save(QStringLiteral("main-notes-spelling"), {main});
+    }
+    QDir::setCurrent(contentDir);
 
     TAboutBox *about = windows.aboutBox();
     main->BitBtn5->click();

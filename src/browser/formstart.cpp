@@ -44,6 +44,7 @@ TFormStart::TFormStart(QWidget *parent) : QMainWindow(parent)
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
     buildControls();
+    buildSpelling();
     m_scriptSwitch = new ScriptSwitch(Memo1, this);
     buildMenu();
     buildSearch();

@@ -12,6 +12,7 @@
 
 class FormStartLayout;
 class NotesRecovery;
+class NotesSpelling;
 class PanelHits;
 class QAction;
 class QLabel;
@@ -19,6 +20,7 @@ class QMenu;
 class QPushButton;
 class ScriptSwitch;
 class SearchWindow;
+class StatusNote;
 class TextPanel;
 
 // The main window: the study text in the material panel, the catalog in the menu, and the
@@ -120,6 +122,9 @@ public:
     // The search window, once opened, and the hits it leaves in the material panel.
     SearchWindow *searchWindow() const { return m_searchWindow; }
     PanelHits *panelHits() const { return m_panelHits; }
+    // Spelling in the notes (formstart_spelling.cpp), and the line that says what it cannot do.
+    NotesSpelling *notesSpelling() const { return m_notesSpelling; }
+    StatusNote *statusNote() const { return m_statusNote; }
 
 signals:
     // The material panel shows another content file.
@@ -144,6 +149,8 @@ private:
     void noteTopicShown(const QString &fileName);
     void notesModifiedChanged(bool modified);
     void showSearchResult(const QString &fileName, const QString &query);
+    // Spelling in the notes, formstart_spelling.cpp.
+    void buildSpelling();
     void printPanel(TextPanel &panel);
     void readNotes();
     void offerRecoveredNotes();
@@ -157,6 +164,8 @@ private:
     FormStartLayout *m_layout = nullptr;
     SearchWindow *m_searchWindow = nullptr;
     PanelHits *m_panelHits = nullptr;
+    NotesSpelling *m_notesSpelling = nullptr;
+    StatusNote *m_statusNote = nullptr;
     Peer m_aboutBox;
     Peer m_testWindow;
     Opener m_practice;

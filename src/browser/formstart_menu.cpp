@@ -7,6 +7,7 @@
 #include "common/errors.h"
 #include "common/glyphs.h"
 #include "common/interfacelanguage.h"
+#include "spelling/notesspelling.h"
 
 #include <QHash>
 #include <QMenu>
@@ -68,6 +69,7 @@ void TFormStart::buildMenu()
     m_lightAction = addAction(settings, QStringLiteral("Svetla pozadina"), "Svetlapozadina1");
     m_lightAction->setCheckable(true);
     connect(m_lightAction, &QAction::toggled, this, &TFormStart::setLightBackground);
+    m_notesSpelling->addTo(settings);
     settings->addSeparator();
     QAction *defaults =
         addAction(settings, QStringLiteral("Vrati podrazumevano"), "Vratipodrazumevano1");

@@ -12,6 +12,7 @@
 #include "notes/notesdocument.h"
 #include "notes/notesfile.h"
 #include "notes/notesrecovery.h"
+#include "spelling/notesspelling.h"
 
 #include <QMenu>
 #include <QMessageBox>
@@ -73,8 +74,10 @@ void TFormStart::buildNotes()
     QAction *print = addAction(PopupMenu1, QStringLiteral("Štampaj"), "Stampaj1");
     errors::connectHandler(save, &QAction::triggered, this, &TFormStart::Sacuvaj1Click);
     errors::connectHandler(print, &QAction::triggered, this, &TFormStart::Stampajbeleske1Click);
-    connect(Memo2, &TextPanel::contextMenuAsked, this,
-            [this](const QPoint &pos) { PopupMenu1->popup(pos); });
+    connect(Memo2, &TextPanel::contextMenuAsked, this, [this](const QPoint &pos) {
+        m_notesSpelling->prepareMenu(PopupMenu1, pos);
+        PopupMenu1->popup(pos);
+    });
 
     // Lies over BitBtn1; exactly one of the two shows.
     BitBtn14 = glyphs::makeButton(m_client, QStringLiteral("Beleške"), glyphs::notes(),

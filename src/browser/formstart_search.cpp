@@ -32,10 +32,13 @@ void TFormStart::Pretraga1Click()
                 [this](const QString &fileName, const QString &query) {
                     errors::guard([&] { showSearchResult(fileName, query); });
                 });
-        // Contexts follow the script the panel shows.
+        // Contexts follow the script the panel shows, converted as it is.
         m_searchWindow->setScript(m_scriptSwitch->script());
+        m_searchWindow->setLexicon(m_scriptSwitch->lexicon());
         connect(m_scriptSwitch, &ScriptSwitch::scriptChanged, m_searchWindow,
                 &SearchWindow::setScript);
+        connect(m_scriptSwitch, &ScriptSwitch::prepared, m_searchWindow,
+                [this] { m_searchWindow->setLexicon(m_scriptSwitch->lexicon()); });
         // Closing the search takes its highlights away.
         connect(m_searchWindow, &QDialog::finished, m_panelHits, &PanelHits::clear);
     }

@@ -22,6 +22,15 @@ constexpr Template Templates[] = {
     {"notAnInteger", "„%1” nije ispravan ceo broj."},
     {"outOfMemory", "Nema dovoljno memorije."},
     {"unexpectedError", "Došlo je do neočekivane greške."},
+    {"spellingUnavailable",
+     "Provera pravopisa nije dostupna: rečnici za srpski (%1) nisu instalirani."},
+    {"spellingNotBuilt",
+     "Provera pravopisa nije dostupna: program je napravljen bez biblioteke %1."},
+    {"personalWordsUnreadable", "Lični rečnik %1 ne može da se pročita."},
+    {"personalWordsKept",
+     "Lični rečnik %1 nije mogao da se pročita, pa reč nije dodata, "
+     "da se ne izgube reči koje već ima."},
+    {"personalWordsNotSaved", "Lični rečnik %1 ne može da se sačuva."},
     {"notesModified", "Beleške su izmenjene. Sačuvati promene?"},
     {"save", "Sačuvaj"},
     {"discard", "Odbaci"},
@@ -95,6 +104,32 @@ QString notAnInteger(const QString &text)
 QString outOfMemory()
 {
     return shown("outOfMemory");
+}
+
+// The names of the package and the library stay Latin in either script.
+QString spellingUnavailable()
+{
+    return shown("spellingUnavailable", QStringLiteral("hunspell-sr"));
+}
+
+QString spellingNotBuilt()
+{
+    return shown("spellingNotBuilt", QStringLiteral("Hunspell"));
+}
+
+QString personalWordsUnreadable(const QString &fileName)
+{
+    return shown("personalWordsUnreadable", fileName);
+}
+
+QString personalWordsKept(const QString &fileName)
+{
+    return shown("personalWordsKept", fileName);
+}
+
+QString personalWordsNotSaved(const QString &fileName)
+{
+    return shown("personalWordsNotSaved", fileName);
 }
 
 QString unexpectedError()

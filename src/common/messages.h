@@ -21,6 +21,15 @@ QString notAnInteger(const QString &text);
 QString outOfMemory();
 QString unexpectedError();
 
+// Spelling in the notes: the dictionaries are missing, or the program was built without
+// Hunspell; the learner's own word list cannot be read, a word is not added to it for that,
+// or it cannot be saved.
+QString spellingUnavailable();
+QString spellingNotBuilt();
+QString personalWordsUnreadable(const QString &fileName);
+QString personalWordsKept(const QString &fileName);
+QString personalWordsNotSaved(const QString &fileName);
+
 // Questions, with the captions of their buttons.
 QString notesModified(); // closing with unsaved notes
 QString saveAnswer();

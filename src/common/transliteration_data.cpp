@@ -23,9 +23,9 @@ constexpr Letter Letters[] = {
 };
 
 constexpr Digraph Digraphs[] = {
-    {u'l', u'j', u'љ', u'Љ'},
-    {u'n', u'j', u'њ', u'Њ'},
-    {u'd', u'ž', u'џ', u'Џ'},
+    {u'l', u'j', u'љ', u'Љ', false},
+    {u'n', u'j', u'њ', u'Њ', true},
+    {u'd', u'ž', u'џ', u'Џ', true},
 };
 
 // Serbian has no lj of this kind: where l and j meet across a prefix (nadljudski) they are
@@ -38,7 +38,7 @@ constexpr std::u16string_view KeptApartNj[] = {
     u"injekc"sv,       // in-jekcija, injekcioni
     u"injekt"sv,       // in-jektirati, injektor
     u"injicir"sv,      // in-jicirati
-    u"injunkt"sv,      // in-junkcija
+    u"injunk"sv,       // in-junkcija, injunktivni
     u"konjektur"sv,    // kon-jektura
     u"konjug"sv,       // kon-jugacija, konjugovati
     u"konjunk"sv,      // kon-junkcija, konjunktiv, konjunktura
@@ -59,8 +59,10 @@ constexpr std::u16string_view KeptApartDz[] = {
     u"nadžnj"sv,       // nad-žnjeti
     u"nadžup"sv,       // nad-župan, nadžupnik
     u"nenadživ"sv,     // ne-nad-življen
-    u"neodžal"sv,      // ne-od-žaljen
-    u"odžal"sv,        // od-žaliti
+    u"neodžali"sv,     // ne-od-žaliti
+    u"neodžalj"sv,     // ne-od-žaljen
+    u"odžali"sv,       // od-žaliti: not Odžalan, a name
+    u"odžalj"sv,       // od-žaljen
     u"odžar"sv,        // od-žariti
     u"odživ"sv,        // od-živeti, odživljavati
     u"odžubor"sv,      // od-žuboriti
@@ -83,6 +85,8 @@ constexpr std::u16string_view ForeignPhrases[] = {
     u"ballade"sv,                  // the French word
     u"ballata"sv,                  // the Italian word
     u"Ex Ponto"sv,                 // Andrić's book, a Latin title
+    u"eine sich ereignete unerhörte Begebenheit"sv, // the German definition of the novella
+    u"essai"sv,                    // the French word
     u"Goethe"sv,
     u"in medias res"sv,
     u"novella"sv,                  // the Italian word
@@ -91,7 +95,7 @@ constexpr std::u16string_view ForeignPhrases[] = {
 };
 
 constexpr std::u16string_view QuotedCaptions[] = {
-    u"Beleske.nuv"sv, u"Beleske.nuv.bak"sv,
+    u"Beleske.nuv"sv, u"Beleske.nuv.bak"sv, u"Recnik.txt"sv,
     // The search examples, which show Latin typed with and without diacritics.
     u"cirilica"sv, u"ćirilica"sv,
 };
@@ -104,16 +108,49 @@ constexpr std::u16string_view KeyNames[] = {
 };
 
 constexpr std::u16string_view LatinExamples[] = {
+    // Latin words a name comes from.
+    u"od latinskih reči [ad] (uz, pri) i [littera] (slovo)"sv,
+    u"od latinskih reči [persona] (lice, osoba) i [facere] (činiti)"sv,
     u"U latinici se tri glasa pišu sa po dva znaka: [lj], [nj] i [dž]"sv,
     u"U latinici se glasovi [lj], [nj] i [dž] pišu sa po dva znaka"sv,
     // The Latin alphabet in its own order; Cyrillic has another.
     u"[a, b, c, č, ć, d, dž, đ, e, f, g, h, i, j, k, l, lj, m, n, nj, o, p, r, s, š, t, u, v, z, ž]"sv,
+    // The search example: dj typed for đ, without the letter.
+    u"„[dj]“ nalazi i „[đ]“"sv,
 };
 
 constexpr std::u16string_view AmbiguousNumerals[] = {
     u"C"sv, u"D"sv, u"DI"sv, u"DIV"sv, u"I"sv, u"L"sv, u"LI"sv, u"M"sv, u"MI"sv, u"V"sv,
     u"VI"sv,
 };
+
+// The symbols of SI and of the units used with it, as written: case tells m from M.
+constexpr std::u16string_view UnitSymbols[] = {
+    u"m"sv,   u"km"sv,  u"dm"sv,  u"cm"sv,  u"mm"sv,  u"µm"sv,  u"nm"sv,  u"s"sv,   u"ms"sv,
+    u"min"sv, u"h"sv,   u"kg"sv,  u"g"sv,   u"mg"sv,  u"t"sv,   u"l"sv,   u"dl"sv,  u"cl"sv,
+    u"ml"sv,  u"ha"sv,  u"W"sv,   u"kW"sv,  u"MW"sv,  u"Wh"sv,  u"kWh"sv, u"V"sv,   u"kV"sv,
+    u"mV"sv,  u"A"sv,   u"mA"sv,  u"Hz"sv,  u"kHz"sv, u"MHz"sv, u"GHz"sv, u"J"sv,   u"kJ"sv,
+    u"N"sv,   u"Pa"sv,  u"kPa"sv, u"hPa"sv, u"K"sv,   u"C"sv,   u"F"sv,   u"mol"sv, u"cd"sv,
+    u"lm"sv,  u"lx"sv,  u"dB"sv,  u"B"sv,   u"kB"sv,  u"MB"sv,  u"GB"sv,  u"TB"sv,
+};
+
+constexpr std::u16string_view TopLevelDomains[] = {
+    u"rs"sv, u"com"sv, u"org"sv, u"net"sv, u"edu"sv, u"gov"sv, u"info"sv, u"eu"sv, u"me"sv,
+    u"ba"sv, u"hr"sv,  u"si"sv,  u"mk"sv,  u"de"sv,  u"fr"sv,  u"it"sv,   u"uk"sv, u"ru"sv,
+    u"io"sv,
+};
+
+constexpr std::u16string_view LatinAbbreviations[] = {u"PDF"sv, u"URL"sv, u"DJ"sv};
+
+// Doubled a b c d are left out: rhyme schemes (abba, aabbcc) are written with them.
+constexpr std::u16string_view ForeignPairs[] = {
+    u"ch"sv, u"ck"sv, u"gh"sv, u"ph"sv, u"sh"sv, u"th"sv, u"ae"sv, u"ee"sv, u"oe"sv,
+    u"oo"sv, u"ou"sv, u"ff"sv, u"gg"sv, u"ll"sv, u"mm"sv, u"nn"sv, u"pp"sv, u"rr"sv,
+    u"ss"sv, u"tt"sv, u"zz"sv,
+};
+
+constexpr std::u16string_view ForeignLanguages[] = {u"en"sv, u"de"sv, u"fr"sv,
+                                                    u"it"sv, u"la"sv, u"es"sv};
 // clang-format on
 
 } // namespace
@@ -163,6 +200,31 @@ std::span<const std::u16string_view> latinExamples()
 std::span<const std::u16string_view> ambiguousNumerals()
 {
     return AmbiguousNumerals;
+}
+
+std::span<const std::u16string_view> unitSymbols()
+{
+    return UnitSymbols;
+}
+
+std::span<const std::u16string_view> topLevelDomains()
+{
+    return TopLevelDomains;
+}
+
+std::span<const std::u16string_view> latinAbbreviations()
+{
+    return LatinAbbreviations;
+}
+
+std::span<const std::u16string_view> foreignPairs()
+{
+    return ForeignPairs;
+}
+
+std::span<const std::u16string_view> foreignLanguages()
+{
+    return ForeignLanguages;
 }
 
 bool isSerbianMark(char16_t mark)

@@ -24,6 +24,9 @@ struct Digraph
     char16_t second; // small: j, j, ž
     char16_t cyrillicSmall;
     char16_t cyrillicCapital;
+    // Whether Serbian ever writes the two letters as two (in-jekcija, nad-živeti). It never
+    // does lj: nadljudski is надљудски. So a lexicon is asked only about nj and dž.
+    bool mayStayApart;
 };
 std::span<const Digraph> digraphs();
 
@@ -46,13 +49,33 @@ std::span<const std::u16string_view> quotedCaptions();
 // case.
 std::span<const std::u16string_view> keyNames();
 
-// Passages that speak of the Latin letters themselves ("in Latin, lj, nj and dž are written
-// with two signs"): the parts in brackets stay Latin, the rest is context. Matched exactly.
+// Passages that speak of Latin letters or words themselves ("in Latin, lj, nj and dž are
+// written with two signs", "from the Latin words ad and littera"): the parts in brackets stay
+// Latin, the rest is context. Matched exactly.
 std::span<const std::u16string_view> latinExamples();
 
 // Valid Roman numerals that are also Serbian words or initials (I, V, MI, VI, ...): they are
 // numerals only where the context says so.
 std::span<const std::u16string_view> ambiguousNumerals();
+
+// Unit symbols, which stay Latin in a Cyrillic text where they stand as units (5 km, m/s).
+std::span<const std::u16string_view> unitSymbols();
+
+// The endings of the domain names the texts may give (example.org, www.example.rs).
+std::span<const std::u16string_view> topLevelDomains();
+
+// Abbreviations of foreign words that stay Latin: PDF, which the Serbian dictionary also
+// writes in Cyrillic, and URL and DJ for when no dictionary is there to tell.
+std::span<const std::u16string_view> latinAbbreviations();
+
+// Pairs of letters that Serbian words do not hold, but English, German or Italian spelling does
+// (sh, th, ee, ll, ...): in a word Serbian does not know, they show a foreign spelling that a
+// letter-by-letter reading would get wrong. Small letters.
+std::span<const std::u16string_view> foreignPairs();
+
+// The languages the texts quote (besides Serbian) whose dictionaries, where installed, tell a
+// foreign word: English first. Croatian and Bosnian are left out: their Latin words are ours.
+std::span<const std::u16string_view> foreignLanguages();
 
 // The accent marks of Serbian (grave, acute, circumflex, macron, double grave, inverted
 // breve): a letter that carries them is still a Serbian letter.

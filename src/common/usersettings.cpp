@@ -12,6 +12,7 @@ namespace {
 // Keys of the INI file, grouped as [okno], [paneli], ... are read by a person too.
 const QString ScriptKey = QStringLiteral("izgled/pismo");
 const QString LightKey = QStringLiteral("izgled/svetla_pozadina");
+const QString SpellingKey = QStringLiteral("beleske/pravopis");
 const QString WindowKey = QStringLiteral("prozor/mesto");
 const QString MaximizedKey = QStringLiteral("prozor/uvecan");
 const QString SearchKey = QStringLiteral("pretraga/mesto");
@@ -195,6 +196,16 @@ void UserSettings::setLightBackground(bool light)
     setValue(LightKey, light ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
+bool UserSettings::spellingChecked() const
+{
+    return value(SpellingKey).toString() != QLatin1String("false");
+}
+
+void UserSettings::setSpellingChecked(bool on)
+{
+    setValue(SpellingKey, on ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
 std::optional<UserSettings::WindowPlace> UserSettings::mainWindow() const
 {
     const auto rect = rectValue(WindowKey);
@@ -262,7 +273,7 @@ void UserSettings::setPracticeDailyLimit(int questions)
 void UserSettings::resetToDefaults()
 {
     for (const QString &key :
-         {ScriptKey, LightKey, WindowKey, MaximizedKey, SearchKey, PracticeKey})
+         {ScriptKey, LightKey, SpellingKey, WindowKey, MaximizedKey, SearchKey, PracticeKey})
         remove(key);
     for (Panel panel : {Panel::Material, Panel::Notes})
         for (const char *what : {"slova", "boja", "uvecanje"})

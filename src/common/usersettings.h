@@ -61,6 +61,10 @@ public:
     bool lightBackground() const;
     void setLightBackground(bool light);
 
+    // Whether the notes' spelling is checked ("Provera pravopisa"): on unless turned off.
+    bool spellingChecked() const;
+    void setSpellingChecked(bool on);
+
     // The main window's place and size when not maximised, and whether it was maximised.
     struct WindowPlace
     {
@@ -88,8 +92,8 @@ public:
     int practiceDailyLimit() const;
     void setPracticeDailyLimit(int questions);
 
-    // Forgets every preference: script, fonts, colours, zoom, background, window places and
-    // the practice limit. What was read last (topic, notes panel) is kept. Emits wasReset.
+    // Forgets every preference: script, fonts, colours, zoom, background, spelling, window places
+    // and the practice limit. What was read last (topic, notes panel) is kept. Emits wasReset.
     void resetToDefaults();
 
 signals:

@@ -43,7 +43,7 @@ PanelHits::PanelHits(QPlainTextEdit *panel, QObject *parent)
 void PanelHits::show(const QString &query)
 {
     m_query = query;
-    m_words = searchfold::queryWords(query);
+    m_words = searchfold::queryWords(query, &m_stemmer);
     m_refresh->stop();
     refresh();
     select(m_hits.isEmpty() ? -1 : 0);
@@ -64,7 +64,7 @@ void PanelHits::refresh()
     m_hits.clear();
     if (!m_words.isEmpty()) {
         const searchfold::Folded folded(m_panel->toPlainText());
-        m_hits = searchfold::match(folded, m_words).hits;
+        m_hits = searchfold::match(folded, m_words, &m_stemmer).hits;
     }
     highlight();
     emit changed();

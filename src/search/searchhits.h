@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/searchfold.h"
+#include "common/stemmer.h"
 
 #include <QList>
 #include <QObject>
@@ -11,7 +12,8 @@ class QAction;
 class QPlainTextEdit;
 class QTimer;
 
-// The hits of a query in a text panel: every one highlighted, the current one selected, and
+// The hits of a query in a text panel, the words as typed and their other forms: every one
+// highlighted, the current one selected, and
 // F3 and Shift+F3 to go from one to the next. The hits are found in whatever text the panel
 // holds, in either script, and found again whenever that text changes.
 class PanelHits : public QObject
@@ -52,7 +54,8 @@ private:
 
     QPlainTextEdit *m_panel;
     QString m_query;
-    QStringList m_words;
+    QList<searchfold::QueryWord> m_words;
+    stemming::Stemmer m_stemmer;
     QList<searchfold::Range> m_hits;
     QAction *m_next;
     QAction *m_previous;

@@ -72,14 +72,14 @@ void SearchIndex::load()
             continue;
         }
         const QString leaf = topic.paths.value(0).section(PathSeparator, -1);
-        m_texts.push_back({i, text, searchfold::Folded(text), searchfold::fold(leaf)});
+        m_texts.push_back({i, text, searchfold::Folded(text), searchfold::Folded(leaf)});
     }
     m_loaded = true;
 }
 
 QList<SearchResult> SearchIndex::search(QStringView query)
 {
-    const QStringList words = searchfold::queryWords(query);
+    const QList<searchfold::QueryWord> words = searchfold::queryWords(query, &m_stemmer);
     if (words.isEmpty())
         return {};
     load();
@@ -92,18 +92,21 @@ QList<SearchResult> SearchIndex::search(QStringView query)
     };
     std::vector<Ranked> found;
     for (const Text &text : m_texts) {
-        searchfold::Matches m = searchfold::match(text.folded, words);
+        searchfold::Matches m = searchfold::match(text.folded, words, &m_stemmer);
         if (!m.allWords)
             continue;
-        const bool inCaption = std::all_of(words.cbegin(), words.cend(), [&](const QString &w) {
-            return text.caption.contains(w);
+        const bool inCaption = std::all_of(words.cbegin(), words.cend(), [&](const auto &w) {
+            return searchfold::contains(text.caption, w);
         });
         found.push_back({&text, std::move(m), inCaption});
     }
     std::stable_sort(found.begin(), found.end(), [](const Ranked &a, const Ranked &b) {
         if (a.inCaption != b.inCaption)
             return a.inCaption;
-        return a.matches.hits.size() > b.matches.hits.size();
+        // The words as typed before their other forms.
+        if (a.matches.exact != b.matches.exact)
+            return a.matches.exact > b.matches.exact;
+        return a.matches.forms > b.matches.forms;
     });
 
     QList<SearchResult> results;
@@ -114,6 +117,8 @@ QList<SearchResult> SearchIndex::search(QStringView query)
         result.file = topic.file;
         result.paths = topic.paths;
         result.hits = int(r.matches.hits.size());
+        result.exact = r.matches.exact;
+        result.forms = r.matches.forms;
         result.context = context(r.text->original, r.matches.hits, &result.contextHits);
         results << result;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/searchfold.h"
+#include "common/stemmer.h"
 
 #include <QList>
 #include <QString>
@@ -26,6 +27,9 @@ struct SearchResult
     QString file;
     QStringList paths;
     int hits = 0;
+    // Of the hits' words, those as typed and the other forms of the words.
+    int exact = 0;
+    int forms = 0;
     // The first hit with the words around it, on one line, and where it and the other hits
     // it shows lie in it.
     QString context;
@@ -46,7 +50,8 @@ public:
     const QStringList &unreadable() const { return m_unreadable; }
 
     // Loads first when needed. Topics whose caption holds the query come first, then those
-    // with more hits, then catalog order. An empty query finds nothing.
+    // with more hits of the words as typed, then those with more of their other forms, then
+    // catalog order. An empty query finds nothing.
     QList<SearchResult> search(QStringView query);
 
     // The context of the first of the hits (in order): its line, cut at words to some forty
@@ -60,9 +65,10 @@ private:
         qsizetype topic;
         QString original;
         searchfold::Folded folded;
-        QString caption; // folded
+        searchfold::Folded caption;
     };
 
+    stemming::Stemmer m_stemmer;
     std::vector<SearchTopic> m_topics;
     std::vector<Text> m_texts;
     QStringList m_unreadable;

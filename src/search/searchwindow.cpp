@@ -29,7 +29,7 @@ constexpr int HitsRole = Qt::UserRole + 1;
 // The context in the chosen script, with its hits moved along: each stretch between hit
 // boundaries is converted on its own, so the marks still cover exactly the hits.
 void convertContext(QString &context, QList<searchfold::Range> &hits,
-                    transliteration::Script script)
+                    transliteration::Script script, transliteration::Lexicon *lexicon)
 {
     if (script == transliteration::Script::Latin)
         return;
@@ -37,14 +37,14 @@ void convertContext(QString &context, QList<searchfold::Range> &hits,
     QList<searchfold::Range> moved;
     qsizetype at = 0;
     for (const searchfold::Range &h : hits) {
-        out += transliteration::toCyrillic(QStringView(context).sliced(at, h.start - at));
+        out += transliteration::toCyrillic(QStringView(context).sliced(at, h.start - at), lexicon);
         const QString hit =
-            transliteration::toCyrillic(QStringView(context).sliced(h.start, h.length));
+            transliteration::toCyrillic(QStringView(context).sliced(h.start, h.length), lexicon);
         moved.append({out.size(), hit.size()});
         out += hit;
         at = h.start + h.length;
     }
-    out += transliteration::toCyrillic(QStringView(context).sliced(at));
+    out += transliteration::toCyrillic(QStringView(context).sliced(at), lexicon);
     context = out;
     hits = moved;
 }
@@ -268,6 +268,15 @@ void SearchWindow::setScript(transliteration::Script script)
     runQuery();
 }
 
+void SearchWindow::setLexicon(transliteration::Lexicon *lexicon)
+{
+    if (lexicon == m_lexicon)
+        return;
+    m_lexicon = lexicon;
+    if (m_script == transliteration::Script::Cyrillic && !query().isEmpty())
+        runQuery();
+}
+
 void SearchWindow::runQuery()
 {
     const QList<SearchResult> results = m_index.search(query());
@@ -284,7 +293,7 @@ void SearchWindow::runQuery()
         item->setTextAlignment(HitsColumn, Qt::AlignRight | Qt::AlignVCenter);
         QString context = r.context;
         QList<searchfold::Range> contextHits = r.contextHits;
-        convertContext(context, contextHits, m_script);
+        convertContext(context, contextHits, m_script, m_lexicon);
         item->setText(ContextColumn, context);
         item->setToolTip(ContextColumn, context);
         QVariantList marks;

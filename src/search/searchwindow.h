@@ -45,8 +45,10 @@ public:
     void showSelected();
 
     SearchIndex &index() { return m_index; }
-    // The script the result contexts are shown in, as the material panel shows the texts.
+    // The script the result contexts are shown in, as the material panel shows the texts, and
+    // the lexicon the conversion asks (none: the rules alone).
     void setScript(transliteration::Script script);
+    void setLexicon(transliteration::Lexicon *lexicon);
 
     QLineEdit *queryField = nullptr;
     QTreeWidget *resultList = nullptr;
@@ -70,6 +72,7 @@ private:
     QWidget *m_mainWindow;
     SearchIndex m_index;
     transliteration::Script m_script = transliteration::Script::Latin;
+    transliteration::Lexicon *m_lexicon = nullptr;
     bool m_placed = false;
     QRect m_remembered;
     bool m_hiddenWithMainWindow = false;

@@ -4,6 +4,7 @@
 #include "browser/scriptswitch.h"
 #include "browser/textpanel.h"
 #include "common/contentfile.h"
+#include "common/dictionary.h"
 #include "common/interfacelanguage.h"
 #include "common/transliteration.h"
 #include "isolation.h"
@@ -14,6 +15,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using transliteration::Script;
@@ -107,6 +109,75 @@ private slots:
         window.Memo1->setText(QStringLiteral("izmenjeno"));
         cyrillicEntry(window)->trigger();
         QCOMPARE(window.Memo1->text(), transliteration::toCyrillic(fileText(TopicText)));
+    }
+
+    // With the dictionaries the words the rules cannot know come out right: the two letters
+    // of mikroinjekcija, Shakespeare left in Latin. Opening the menu starts loading them.
+    void dictionaryDecides()
+    {
+        m_isolation.dir().write(QStringLiteral("Gjed.nuv"), "mikroinjekcija i Shakespeare\r\n");
+        TFormStart window;
+        auto *settings = window.findChild<QMenu *>(QStringLiteral("Podesavanja1"));
+        QMetaObject::invokeMethod(settings, "aboutToShow");
+        QTRY_VERIFY_WITH_TIMEOUT(window.scriptSwitch()->isPrepared(), 30000);
+        if (!window.scriptSwitch()->lexicon())
+            QSKIP("the Serbian dictionary (hunspell-sr) is not installed");
+        action(&window, QStringLiteral("Govornejedinice1"))->trigger(); // Gjed.nuv
+        cyrillicEntry(window)->trigger();
+        const bool english = spelling::DictionaryStore::shared().isInstalled(u"en_US"_qs);
+        QCOMPARE(window.Memo1->text(), english ? u"микроинјекција и Shakespeare\r\n"_qs
+                                               : u"микроинјекција и Схакеспеаре\r\n"_qs);
+        cyrillicEntry(window)->trigger();
+        QCOMPARE(window.Memo1->text(), fileText("mikroinjekcija i Shakespeare\r\n"));
+    }
+
+    // A switch never waits for the dictionaries: the rules show the text at once, and the
+    // dictionary's reading replaces it when it comes, in the same place, unless the learner
+    // has edited the text meanwhile.
+    void rulesUntilTheDictionaryComes()
+    {
+        if (!spelling::DictionaryStore::shared().isInstalled(u"sr_RS"_qs) ||
+            !spelling::isAvailable())
+            QSKIP("the Serbian dictionary (hunspell-sr) is not installed");
+        QByteArray text;
+        for (int i = 0; i < 200; ++i)
+            text += "red " + QByteArray::number(i) + "\r\n";
+        text += "mikroinjekcija\r\n";
+        m_isolation.dir().write(QStringLiteral("Gjed.nuv"), text);
+        for (const bool edit : {false, true}) {
+            // A store of its own, so the dictionary loads from the start.
+            spelling::DictionaryStore store;
+            TextPanel panel(QString{});
+            panel.resize(300, 200);
+            panel.show();
+            ScriptSwitch script(&panel, store, nullptr);
+            script.load(QStringLiteral("Gjed.nuv"));
+            script.setScript(Script::Cyrillic);
+            QVERIFY(!script.isPrepared());
+            QVERIFY(panel.text().endsWith(u"микроињекција\r\n"_qs));
+            panel.verticalScrollBar()->setValue(100);
+            const int top = panel.cursorForPosition(QPoint(0, 0)).blockNumber();
+            if (edit)
+                panel.textCursor().insertText(u"x"_qs);
+            QTRY_VERIFY_WITH_TIMEOUT(script.isPrepared(), 30000);
+            QCOMPARE(panel.text().endsWith(u"микроинјекција\r\n"_qs), !edit);
+            QCOMPARE(panel.cursorForPosition(QPoint(0, 0)).blockNumber(), top);
+        }
+    }
+
+    // Without the dictionaries the rules decide, as ever.
+    void withoutDictionaries()
+    {
+        QTemporaryDir none;
+        spelling::DictionaryStore store({none.path()});
+        TextPanel panel(QString{});
+        ScriptSwitch script(&panel, store, nullptr);
+        script.prepare();
+        QVERIFY(script.isPrepared());
+        QVERIFY(!script.lexicon());
+        script.load(QStringLiteral("Gjed.nuv"));
+        script.setScript(Script::Cyrillic);
+        QCOMPARE(panel.text(), transliteration::toCyrillic(fileText(TopicText)));
     }
 
     // The text kept for a switch is the one loaded, not one whose loading failed.

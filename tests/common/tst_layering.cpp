@@ -19,17 +19,19 @@ struct Layer
 
 const QList<Layer> &layers()
 {
-    static const QStringList everything{u"browser"_s, u"quiz"_s,     u"practice"_s, u"info"_s,
-                                        u"notes"_s,   u"printing"_s, u"search"_s,   u"common"_s};
+    static const QStringList everything{u"browser"_s, u"quiz"_s,     u"practice"_s,
+                                        u"info"_s,    u"notes"_s,    u"printing"_s,
+                                        u"search"_s,  u"spelling"_s, u"common"_s};
     static const QList<Layer> table{
         {"app", everything},
-        {"browser", {u"notes"_s, u"printing"_s, u"search"_s, u"common"_s}},
+        {"browser", {u"notes"_s, u"printing"_s, u"search"_s, u"spelling"_s, u"common"_s}},
         {"quiz", {u"common"_s}},
         {"practice", {u"common"_s}},
         {"info", {u"common"_s}},
         {"notes", {u"common"_s}},
         {"printing", {u"common"_s}},
         {"search", {u"common"_s}},
+        {"spelling", {u"common"_s}},
         {"common", {}},
     };
     return table;
@@ -94,6 +96,10 @@ private slots:
         QTest::newRow("main window uses notes") << u"browser"_s << u"notes"_s << true;
         QTest::newRow("main window uses printing") << u"browser"_s << u"printing"_s << true;
         QTest::newRow("main window uses search") << u"browser"_s << u"search"_s << true;
+        QTest::newRow("main window uses spelling") << u"browser"_s << u"spelling"_s << true;
+        QTest::newRow("spelling uses the floor") << u"spelling"_s << u"common"_s << true;
+        QTest::newRow("spelling reaches a window") << u"spelling"_s << u"browser"_s << false;
+        QTest::newRow("spelling reaches a capability") << u"spelling"_s << u"notes"_s << false;
         QTest::newRow("window uses the floor") << u"quiz"_s << u"common"_s << true;
         QTest::newRow("practice uses the floor") << u"practice"_s << u"common"_s << true;
         QTest::newRow("capability uses the floor") << u"printing"_s << u"common"_s << true;
@@ -151,8 +157,8 @@ private slots:
                 }
             }
         }
-        for (const char *folder :
-             {"app", "browser", "quiz", "info", "notes", "printing", "search", "common"})
+        for (const char *folder : {"app", "browser", "quiz", "info", "notes", "printing", "search",
+                                   "spelling", "common"})
             QVERIFY2(scanned.contains(QLatin1StringView(folder)),
                      qPrintable(u"no source files seen in src/"_s + QLatin1StringView(folder)));
         QVERIFY2(offences.isEmpty(), qPrintable(offences.join(u'\n')));

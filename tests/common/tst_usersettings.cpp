@@ -50,6 +50,7 @@ private slots:
         s.setPanelColor(Panel::Notes, QColor(0x80, 0x00, 0x80));
         s.setZoom(Panel::Notes, 3);
         s.setLightBackground(true);
+        s.setSpellingChecked(false);
         s.setMainWindow({QRect(40, 50, 600, 420), true});
         s.setSearchWindow(QRect(700, 60, 500, 300));
         s.setLastTopic(QStringLiteral("Metafora.nuv"), 12);
@@ -72,6 +73,7 @@ private slots:
         QCOMPARE(s.zoom(Panel::Notes), 3);
         QCOMPARE(s.zoom(Panel::Material), 0);
         QVERIFY(s.lightBackground());
+        QVERIFY(!s.spellingChecked());
         QCOMPARE(s.mainWindow()->normal, QRect(40, 50, 600, 420));
         QVERIFY(s.mainWindow()->maximized);
         QCOMPARE(*s.searchWindow(), QRect(700, 60, 500, 300));
@@ -113,6 +115,7 @@ private slots:
         s.open(isolation.fileName());
         QCOMPARE(s.script(), Script::Latin);
         QVERIFY(!s.lightBackground());
+        QVERIFY(s.spellingChecked());
         QVERIFY(!s.panelFont(Panel::Material));
         QVERIFY(!s.panelFont(Panel::Notes));
         QVERIFY(!s.panelColor(Panel::Material));
@@ -159,6 +162,7 @@ private slots:
         UserSettings &s = UserSettings::instance();
         s.setScript(Script::Cyrillic);
         s.setLightBackground(true);
+        s.setSpellingChecked(false);
         s.setZoom(Panel::Material, 4);
         s.setPanelColor(Panel::Material, Qt::red);
         s.setMainWindow({QRect(1, 2, 500, 300), false});
@@ -170,6 +174,7 @@ private slots:
         QCOMPARE(reset.count(), 1);
         QCOMPARE(s.script(), Script::Latin);
         QVERIFY(!s.lightBackground());
+        QVERIFY(s.spellingChecked());
         QCOMPARE(s.zoom(Panel::Material), 0);
         QVERIFY(!s.panelColor(Panel::Material));
         QVERIFY(!s.mainWindow());

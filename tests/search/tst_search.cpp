@@ -3,6 +3,7 @@
 #include "browser/formstart.h"
 #include "browser/textpanel.h"
 #include "common/contentfile.h"
+#include "common/stemmer.h"
 #include "isolation.h"
 #include "search/searchhits.h"
 #include "search/searchindex.h"
@@ -77,15 +78,17 @@ private slots:
         QTest::addColumn<QString>("query");
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QList<int>>("hits");
-        // Pisci holds four, Glasovi three (ćirilicom counts), Metafora one.
+        // Pisci holds four, Glasovi three (ćirilicom counts: it begins so, or is another form of
+        // the word), Metafora one.
         const QStringList cirilica{"Pisci.nuv", "Glasovi.nuv", "Metafora.nuv"};
         const QList<int> counts{4, 3, 1};
         QTest::newRow("without marks") << u"cirilic"_qs << cirilica << counts;
         QTest::newRow("with marks") << u"ćirilic"_qs << cirilica << counts;
         QTest::newRow("in Cyrillic") << u"ћирилиц"_qs << cirilica << counts;
         QTest::newRow("in capitals") << u"ĆIRILIC"_qs << cirilica << counts;
-        QTest::newRow("whole word finds the word")
-            << u"ćirilica"_qs << cirilica << QList<int>{4, 2, 1};
+        QTest::newRow("whole word finds its other forms")
+            << u"ćirilica"_qs << cirilica << QList<int>{4, 3, 1};
+        QTest::newRow("a form finds the others") << u"ćirilici"_qs << cirilica << counts;
         QTest::newRow("every word must be there")
             << u"cirilic latinic"_qs << QStringList{"Glasovi.nuv"} << QList<int>{4};
         QTest::newRow("dj finds đ")
@@ -124,6 +127,45 @@ private slots:
         for (const SearchResult &r : index.search(u"metafor"_qs))
             order << r.file;
         QCOMPARE(order, QStringList({"Metafora.nuv", "Glasovi.nuv", "Pisci.nuv", "Reci.nuv"}));
+    }
+
+    // The word as typed ranks above its other forms, however many; a letter typed with marks
+    // finds no word that lacks them (đak, not odakle, sladak, predaka).
+    void wordsAsTypedRankFirst_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<QList<int>>("hits");
+        QTest::newRow("the word as typed, then its forms")
+            << u"ćirilica"_qs << QStringList{"Pisci.nuv", "Glasovi.nuv"} << QList<int>{1, 3};
+        QTest::newRow("đ is no d")
+            << u"đak"_qs << QStringList{"Akcenat.nuv", "Metafora.nuv"} << QList<int>{1, 1};
+        QTest::newRow("d finds đ")
+            << u"dak"_qs << QStringList{"Reci.nuv", "Akcenat.nuv", "Metafora.nuv"}
+            << QList<int>{3, 1, 1};
+    }
+    void wordsAsTypedRankFirst()
+    {
+        QFETCH(QString, query);
+        QFETCH(QStringList, order);
+        QFETCH(QList<int>, hits);
+        if (!stemming::Stemmer().isAvailable())
+            QSKIP("built without libstemmer");
+        WorkDir &dir = m_isolation.dir();
+        dir.write("Glasovi.nuv", u"ćirilici, ćirilici, ćirilici"_qs.toUtf8());
+        dir.write("Pisci.nuv", u"ćirilica"_qs.toUtf8());
+        dir.write("Reci.nuv", u"odakle, sladak, predaka, đaci"_qs.toUtf8());
+        dir.write("Metafora.nuv", u"đaka"_qs.toUtf8());
+        dir.write("Akcenat.nuv", u"đak"_qs.toUtf8());
+        SearchIndex index(fixtureTopics());
+        QStringList gotOrder;
+        QList<int> gotHits;
+        for (const SearchResult &r : index.search(query)) {
+            gotOrder << r.file;
+            gotHits << r.hits;
+        }
+        QCOMPARE(gotOrder, order);
+        QCOMPARE(gotHits, hits);
     }
 
     // The texts are read on the first search, not before, and only once; a text that cannot
@@ -236,7 +278,7 @@ private slots:
         WorkDir &dir = m_isolation.dir();
         dir.write("Start.nuv", "start");
         // The hits lie far apart, so the panel must scroll to show them.
-        QByteArray glaspro = "GLASOVNE PROMENE\r\n";
+        QByteArray glaspro = "GLASOVNE IZMENE\r\n";
         for (int i = 0; i < 60; ++i)
             glaspro += "red " + QByteArray::number(i) + "\r\n";
         glaspro += "Jotovanje je promena.\r\n";
@@ -281,7 +323,7 @@ private slots:
 
         QTest::keyClick(search->queryField, Qt::Key_Return);
         TextPanel &panel = *window.Memo1;
-        QVERIFY(panel.text().startsWith(u"GLASOVNE PROMENE"_qs));
+        QVERIFY(panel.text().startsWith(u"GLASOVNE IZMENE"_qs));
         QCOMPARE(window.panelHits()->hits().size(), 4);
         QCOMPARE(panel.extraSelections().size(), 4);
         QCOMPARE(selectedText(panel), u"Jotovanje"_qs);
@@ -397,6 +439,14 @@ private slots:
         QTRY_COMPARE(hits.hits().size(), 4);
         QCOMPARE(hits.hits().first().start, 0);
 
+        // The word's other forms are hits too, and only whole.
+        if (stemming::Stemmer().isAvailable()) {
+            panel.setText(u"O ćirilici i ćirilicom."_qs);
+            QTRY_COMPARE(hits.hits().size(), 2);
+            hits.next();
+            QCOMPARE(selectedText(panel), u"ćirilici"_qs);
+        }
+
         hits.clear();
         QVERIFY(panel.extraSelections().isEmpty());
         hits.next(); // nothing to go to
@@ -463,8 +513,8 @@ private slots:
                                              << "1 tema, 1 pogodak." << true;
         QTest::newRow("a word in two topics") << "se"
                                               << "2 teme, 2 pogotka." << true;
-        QTest::newRow("whole word in three topics")
-            << u"ćirilica"_qs << "3 teme, 7 pogodaka." << true;
+        QTest::newRow("whole word in three topics, with its forms")
+            << u"ćirilica"_qs << "3 teme, 8 pogodaka." << true;
         QTest::newRow("start of a word finds its forms")
             << u"ćirilic"_qs << "3 teme, 8 pogodaka." << true;
     }
