@@ -91,6 +91,8 @@ public:
     // The search window, once opened, and the hits it leaves in the material panel.
     SearchWindow *searchWindow() const { return m_searchWindow; }
     PanelHits *panelHits() const { return m_panelHits; }
+    // The copy of the notes' unsaved edits.
+    NotesRecovery *notesRecovery() const { return m_notesRecovery; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -105,6 +107,8 @@ private:
     void showSearchResult(const QString &fileName, const QString &query);
     void printPanel(TextPanel &panel);
     void readNotes();
+    // Puts the text in the notes panel, as unsaved edits or as the notes saved.
+    void replaceNotes(const QString &text, bool edited);
     void offerRecoveredNotes();
     // False when the learner keeps the window open, or saving the notes failed.
     bool notesMayClose();
@@ -121,6 +125,8 @@ private:
     NotesQuestion m_notesQuestion;
     NotesRecovery *m_notesRecovery = nullptr;
     notes::Document m_notes;
-    bool m_ending = false; // the program ends without asking
+    bool m_ending = false;         // the program ends without asking
+    bool m_notesLoaded = false;    // the notes panel holds text from the notes file
+    bool m_replacingNotes = false; // its text is being replaced, not edited
     bool m_placed = false;
 };

@@ -5,6 +5,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -99,11 +101,88 @@ void TextPanel::setBreakAnywhere(bool anywhere)
 
 void TextPanel::insertFromMimeData(const QMimeData *source)
 {
+    if (source->hasText() && !fits(source->text())) {
+        emit capacityReached();
+        return;
+    }
     // A pasted or dropped long word switches the mode first; it holds until the text is next
     // replaced.
     if (source->hasText() && hasLongWord(source->text()))
         setBreakAnywhere(false);
     QPlainTextEdit::insertFromMimeData(source);
+}
+
+void TextPanel::keyPressEvent(QKeyEvent *event)
+{
+    if (m_capacity > 0 && !isReadOnly()) {
+        // What the key would put in: a line break for Return, else its printable text.
+        QString inserted;
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            inserted = QStringLiteral("\n");
+        else if (!event->text().isEmpty() && event->text().front().isPrint())
+            inserted = event->text();
+        if (!inserted.isEmpty() && !fits(inserted)) {
+            event->accept();
+            emit capacityReached();
+            return;
+        }
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TextPanel::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (m_capacity > 0 && !event->commitString().isEmpty() && !fits(event->commitString())) {
+        // The composition goes on; only the text it would commit is left out.
+        QInputMethodEvent withoutCommit(event->preeditString(), event->attributes());
+        QPlainTextEdit::inputMethodEvent(&withoutCommit);
+        event->accept();
+        emit capacityReached();
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+qint64 TextPanel::encodedSize(QStringView text)
+{
+    qint64 bytes = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\r') {
+            bytes += 2;
+            if (i + 1 < n && text[i + 1] == u'\n') // CR LF is one break
+                ++i;
+        } else if (c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
+            bytes += 2;
+        } else if (c < 0x80) {
+            bytes += 1;
+        } else if (c < 0x800) {
+            bytes += 2;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            bytes += 4;
+            ++i;
+        } else {
+            bytes += 3;
+        }
+    }
+    return bytes;
+}
+
+bool TextPanel::fits(const QString &inserted) const
+{
+    if (m_capacity <= 0)
+        return true;
+    const QTextCursor cursor = textCursor();
+    const qint64 selected = cursor.selectionEnd() - cursor.selectionStart();
+    // No character takes more than three bytes, nor does a line break: the exact count is
+    // needed only near the capacity.
+    const qint64 most = 3 * (qint64(document()->characterCount()) - selected + inserted.size());
+    if (most <= m_capacity)
+        return true;
+    const qint64 after =
+        encodedSize(text()) - encodedSize(cursor.selectedText()) + encodedSize(inserted);
+    return after <= m_capacity;
 }
 
 QColor TextPanel::textColor() const

@@ -39,12 +39,27 @@ public:
     // is never touched.
     static constexpr qsizetype LongestWordBrokenAnywhere = 1000;
 
+    // The most bytes the text may take in its file (as content::encode writes it). Typing,
+    // pasting or dropping that would make it larger is refused, the text stays as it was, and
+    // capacityReached() is emitted. 0, the default, sets no limit.
+    void setCapacity(qint64 bytes) { m_capacity = bytes; }
+
+    // The bytes the text takes in a content file: UTF-8, every line break CR LF.
+    static qint64 encodedSize(QStringView text);
+
 signals:
     void contextMenuAsked(const QPoint &globalPos);
+    void capacityReached();
 
 protected:
     void insertFromMimeData(const QMimeData *source) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
     void setBreakAnywhere(bool anywhere);
+    // Whether the text, with the selection replaced by inserted, still fits the capacity.
+    bool fits(const QString &inserted) const;
+
+    qint64 m_capacity = 0;
 };

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cerrno>
+
 AppError::AppError(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
 
 namespace errors {
@@ -48,6 +50,33 @@ void report(const QString &message)
         currentSink()(text);
     else
         showErrorBox(text);
+}
+
+AppError cannotWrite(const QString &fileName, int errorNumber, WriteStep step)
+{
+    QString cause;
+    switch (errorNumber) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        cause = QStringLiteral("nema mesta na disku");
+        break;
+    case EFBIG:
+        cause = QStringLiteral("datoteka bi bila prevelika");
+        break;
+    case EACCES:
+    case EPERM:
+        cause = step == WriteStep::Folder ? QStringLiteral("fascikla ne dozvoljava upis")
+                                          : QStringLiteral("datoteka je samo za čitanje");
+        break;
+    case EROFS:
+        cause = QStringLiteral("fascikla ne dozvoljava upis");
+        break;
+    default:
+        return AppError(QStringLiteral("Cannot create file %1").arg(fileName));
+    }
+    return AppError(QStringLiteral("Datoteka %1 nije sačuvana: %2").arg(fileName, cause));
 }
 
 void reportCurrentException() noexcept

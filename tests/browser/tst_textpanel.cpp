@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QSignalSpy>
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
@@ -177,6 +179,111 @@ private slots:
         window.Sacuvaj1Click();
         QCOMPARE(recorder.messages, QStringList{"Cannot open file Start.nuv."});
         QCOMPARE(dir.read("Beleske.nuv"), notes);
+    }
+
+    // A panel with a capacity refuses what would make its file larger, however it comes in,
+    // and keeps its text; what fits, or makes the text smaller, goes in as usual.
+    void capacityRefusesInput_data()
+    {
+        QTest::addColumn<QString>("text");  // a '|' marks the caret, "[...]" the selection
+        QTest::addColumn<QString>("how");   // type, paste, commit (an input method), key
+        QTest::addColumn<QString>("input"); // for key: Return or Backspace
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a letter that fits") << "123456789|"
+                                            << "type"
+                                            << "a"
+                                            << "123456789a" << false;
+        QTest::newRow("a letter at the capacity") << "1234567890|"
+                                                  << "type"
+                                                  << "a"
+                                                  << "1234567890" << true;
+        QTest::newRow("two bytes in the last one") << "123456789|"
+                                                   << "type"
+                                                   << "č"
+                                                   << "123456789" << true;
+        QTest::newRow("a line break is two bytes, CR LF") << "123456789|"
+                                                          << "key"
+                                                          << "Return"
+                                                          << "123456789" << true;
+        QTest::newRow("a line break in the last two") << "12345678|"
+                                                      << "key"
+                                                      << "Return"
+                                                      << "12345678\r\n"
+                                                      << false;
+        QTest::newRow("typing over a selection of the same size") << "123456789[0]"
+                                                                  << "type"
+                                                                  << "x"
+                                                                  << "123456789x" << false;
+        QTest::newRow("typing over a line break") << "1234[\r\n]5678"
+                                                  << "type"
+                                                  << "č"
+                                                  << "1234č5678" << false;
+        QTest::newRow("pasting what fits") << "12345|"
+                                           << "paste"
+                                           << "abcde"
+                                           << "12345abcde" << false;
+        QTest::newRow("pasting a byte too many") << "123456|"
+                                                 << "paste"
+                                                 << "abcde"
+                                                 << "123456" << true;
+        QTest::newRow("pasting over the whole text") << "[1234567890]"
+                                                     << "paste"
+                                                     << "čćžšđ"
+                                                     << "čćžšđ" << false;
+        QTest::newRow("an input method's text that fits") << "1234567|"
+                                                          << "commit"
+                                                          << "ab"
+                                                          << "1234567ab" << false;
+        QTest::newRow("an input method's text a byte too long") << "12345678|"
+                                                                << "commit"
+                                                                << "ćž"
+                                                                << "12345678" << true;
+        QTest::newRow("deleting, also when over the capacity") << "123456789012|"
+                                                               << "key"
+                                                               << "Backspace"
+                                                               << "12345678901" << false;
+    }
+    void capacityRefusesInput()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, how);
+        QFETCH(QString, input);
+        QFETCH(QString, after);
+        QFETCH(bool, refused);
+        TextPanel panel(QString{});
+        panel.setCapacity(10);
+        QString plain = text;
+        plain.remove(u'|').remove(u'[').remove(u']').replace("\r\n", "\n");
+        panel.setText(plain);
+        const qsizetype caret = text.indexOf(u'|');
+        QTextCursor cursor(panel.document());
+        if (caret >= 0) {
+            cursor.setPosition(int(caret));
+        } else {
+            QString marks = text;
+            marks.replace("\r\n", "\n");
+            cursor.setPosition(int(marks.indexOf(u'[')));
+            cursor.setPosition(int(marks.indexOf(u']')) - 1, QTextCursor::KeepAnchor);
+        }
+        panel.setTextCursor(cursor);
+        QSignalSpy reached(&panel, &TextPanel::capacityReached);
+
+        if (how == "type") {
+            QTest::sendKeyEvent(QTest::Click, &panel, Qt::Key_unknown, input, Qt::NoModifier);
+        } else if (how == "key") {
+            QTest::keyClick(&panel, input == "Return" ? Qt::Key_Return : Qt::Key_Backspace);
+        } else if (how == "paste") {
+            QApplication::clipboard()->setText(input);
+            panel.paste();
+        } else {
+            QInputMethodEvent event;
+            event.setCommitString(input);
+            QApplication::sendEvent(&panel, &event);
+        }
+        QCOMPARE(panel.text(), after);
+        QCOMPARE(reached.count(), refused ? 1 : 0);
+        QCOMPARE(TextPanel::encodedSize(panel.text()), content::encode(panel.text()).size());
     }
 
     // Neither panel waits on a FIFO or reads a device: each keeps its text and says the file
