@@ -73,6 +73,13 @@ AppError cannotWrite(const QString &fileName, int errorNumber, WriteStep step)
     case EROFS:
         cause = QStringLiteral("fascikla ne dozvoljava upis");
         break;
+    case EISDIR:
+        cause = QStringLiteral("na tom mestu je fascikla");
+        break;
+    case ENOENT:
+    case ENOTDIR:
+        cause = QStringLiteral("fascikla ne postoji");
+        break;
     default:
         return AppError(QStringLiteral("Cannot create file %1").arg(fileName));
     }

@@ -3,11 +3,11 @@
 
 #include "common/contentfile.h"
 #include "common/errors.h"
+#include "common/temporaryfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -150,24 +150,13 @@ public:
     // The error, or 0.
     int create(const QByteArray &target, mode_t mode)
     {
-        static const char Letters[] =
-            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            QByteArray name = target + '.';
-            for (int i = 0; i < 6; ++i)
-                name += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))];
-            const int fd =
-                ::open(name.constData(),
-                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
-            if (fd >= 0) {
-                m_name = name;
-                m_fd.reset(fd);
-                return 0;
-            }
-            if (errno != EEXIST)
-                return errno;
-        }
-        return EEXIST;
+        QByteArray name;
+        const int fd = files::createBeside(target, mode, name);
+        if (fd < 0)
+            return errno;
+        m_name = name;
+        m_fd.reset(fd);
+        return 0;
     }
     ~TemporaryFile()
     {

@@ -5,6 +5,7 @@
 #include "common/contentfile.h"
 #include "common/errors.h"
 #include "errorrecorder.h"
+#include "filesizelimit.h"
 #include "notes/notesfile.h"
 #include "notes/notesrecovery.h"
 #include "permissions.h"
@@ -108,30 +109,6 @@ bool isClosedState(const TFormStart &w)
 {
     return !w.Memo2->isVisible() && !w.BitBtn14->isVisible() && w.BitBtn1->isVisible();
 }
-
-#ifdef Q_OS_UNIX
-// Files may grow only to the limit while it lives: a write that fails midway, even as root.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-    bool isSet() const { return m_set; }
-
-private:
-    rlimit m_old{};
-    bool m_set = false;
-};
-#endif
 
 } // namespace
 
@@ -485,7 +462,8 @@ private slots:
         QCOMPARE(
             recorder.messages,
             QStringList{how == "directory"
-                            ? "Cannot create file Beleske.nuv."
+                            ? QString::fromUtf8(
+                                  "Datoteka Beleske.nuv nije sačuvana: na tom mestu je fascikla.")
                             : "Datoteka Beleske.nuv nije sačuvana: datoteka bi bila prevelika."});
         QCOMPARE(w.Memo2->text(), edited);
         QVERIFY(w.Memo2->document()->isModified());
@@ -553,7 +531,9 @@ private slots:
         QCOMPARE(w.isVisible(), !closes);
         QCOMPARE(dir.read("Beleske.nuv"), fileAfter);
         QCOMPARE(recorder.messages,
-                 saveFails ? QStringList{"Cannot create file Beleske.nuv."} : QStringList{});
+                 saveFails ? QStringList{QString::fromUtf8(
+                                 "Datoteka Beleske.nuv nije sačuvana: na tom mestu je fascikla.")}
+                           : QStringList{});
     }
 
     // An error while asking is reported like any other and keeps the window and the edits.

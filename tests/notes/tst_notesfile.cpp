@@ -7,6 +7,7 @@
 #include "notes/notesfile.h"
 #include "notes/notesrecovery.h"
 #include "permissions.h"
+#include "smalldisk.h"
 #include "workdir.h"
 
 #include <QDateTime>
@@ -19,7 +20,6 @@
 #include <fcntl.h>
 #include <functional>
 #include <optional>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -110,50 +110,6 @@ QString inChild(const std::function<void()> &step, const ChildFaults &faults)
     return said == "ok" ? QString() : QString::fromUtf8(said.mid(6));
 }
 
-// A tmpfs of the given size mounted on a folder of the working directory, full up to room
-// bytes; unmounted when it goes. Only where the test may mount (root, or CAP_SYS_ADMIN).
-class SmallDisk
-{
-public:
-    explicit SmallDisk(const QString &folder) : m_path(QFile::encodeName(folder))
-    {
-        ::mkdir(m_path.constData(), 0700);
-        m_mounted = ::mount("tmpfs", m_path.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                            "size=1m,mode=0700") == 0;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            ::umount2(m_path.constData(), MNT_DETACH);
-        ::rmdir(m_path.constData());
-    }
-    SmallDisk(const SmallDisk &) = delete;
-    SmallDisk &operator=(const SmallDisk &) = delete;
-
-    bool isMounted() const { return m_mounted; }
-
-    // Fills the disk with a file of its own, then gives back room bytes of it.
-    bool leaveRoom(qint64 room)
-    {
-        const QByteArray filler = m_path + "/.filler";
-        const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (fd < 0)
-            return false;
-        const QByteArray block(4096, 'f');
-        qint64 size = 0;
-        while (::write(fd, block.constData(), size_t(block.size())) == block.size())
-            size += block.size();
-        const bool full = errno == ENOSPC;
-        const bool cut = ::ftruncate(fd, off_t(std::max<qint64>(0, size - room))) == 0;
-        ::close(fd);
-        return full && cut;
-    }
-
-private:
-    QByteArray m_path;
-    bool m_mounted = false;
-};
-
 } // namespace
 
 class TestNotesFile : public QObject
@@ -205,10 +161,10 @@ private slots:
         QTest::newRow("read-only folder, no notes file yet")
             << "none" << true << false << -1 << 20 * k << FolderRefuses << "<none>"
             << "<none>";
-        QTest::newRow("a folder at the name") << "folder at the name" << false << false << -1
-                                              << 20 * k << "Cannot create file Beleske.nuv."
-                                              << "<dir>"
-                                              << "<none>";
+        QTest::newRow("a folder at the name")
+            << "folder at the name" << false << false << -1 << 20 * k
+            << u"Datoteka Beleske.nuv nije sačuvana: na tom mestu je fascikla."_s << "<dir>"
+            << "<none>";
         QTest::newRow("old notes kept as the backup")
             << "none" << false << true << 10 * k << 20 * k << ""
             << "new"
@@ -222,8 +178,7 @@ private slots:
         QTest::newRow("old notes cannot be moved aside, a folder holds the backup's name: nothing "
                       "written")
             << "folder at the backup" << false << true << 10 * k << 20 * k
-            << "Cannot create file Beleske.nuv.bak."
-            << "old"
+            << u"Datoteka Beleske.nuv.bak nije sačuvana: na tom mestu je fascikla."_s << "old"
             << "<dir>";
         QTest::newRow("old notes cannot be moved aside, read-only folder: nothing written")
             << "none" << true << true << 10 * k << 20 * k
