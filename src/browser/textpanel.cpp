@@ -4,14 +4,18 @@
 #include "common/contentfile.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +37,63 @@ bool hasLongWord(QStringView text)
         wordStart = at + 1;
     }
     return false;
+}
+
+// Whether the text holds more than LongestMarkRunShaped combining marks in a row. Such a run
+// holds one of every LongestMarkRunShaped + 1 characters, so only those are looked at first.
+bool hasLongMarkRun(QStringView text)
+{
+    constexpr qsizetype Step = TextPanel::LongestMarkRunShaped + 1;
+    for (qsizetype at = Step - 1; at < text.size(); at += Step) {
+        if (!text[at].isMark())
+            continue;
+        qsizetype first = at;
+        while (first > 0 && text[first - 1].isMark())
+            --first;
+        qsizetype last = at;
+        while (last + 1 < text.size() && text[last + 1].isMark())
+            ++last;
+        if (last - first + 1 > TextPanel::LongestMarkRunShaped)
+            return true;
+        at = last; // the next look is past this run
+    }
+    return false;
+}
+
+// About how many line breaks the text holds, from one character in eight: enough to tell a
+// text of millions of lines, at an eighth of the cost of counting them.
+qsizetype aboutLineBreaks(QStringView text)
+{
+    constexpr qsizetype Step = 8;
+    qsizetype lf = 0, cr = 0;
+    for (qsizetype at = 0; at < text.size(); at += Step) {
+        lf += text[at] == u'\n';
+        cr += text[at] == u'\r';
+    }
+    // CR LF, lone CR or lone LF: the more common kind counts the breaks.
+    return std::max(lf, cr) * Step;
+}
+
+QFont withShaping(QFont font, bool shaped)
+{
+    const int strategy = font.styleStrategy();
+    font.setStyleStrategy(QFont::StyleStrategy(shaped ? strategy & ~QFont::PreferNoShaping
+                                                      : strategy | QFont::PreferNoShaping));
+    return font;
+}
+
+// Where the piece of text from pos ends: just past the first line break at least size
+// characters on (a CR LF whole), or at the end of the text.
+qsizetype pieceEnd(QStringView text, qsizetype pos, qsizetype size)
+{
+    for (qsizetype at = pos + size; at < text.size(); ++at) {
+        const QChar c = text[at];
+        if (c == u'\n')
+            return at + 1;
+        if (c == u'\r')
+            return at + 1 < text.size() && text[at + 1] == u'\n' ? at + 2 : at + 1;
+    }
+    return text.size();
 }
 
 } // namespace
@@ -79,11 +140,61 @@ void TextPanel::setText(const QString &text)
     // Word boundaries only before the new text goes in, and breaking anywhere again only once the
     // old text is out, so a long word is never laid out in the slow mode.
     const bool longWord = hasLongWord(text);
+    const bool shaped = !hasLongMarkRun(text);
     if (longWord)
         setBreakAnywhere(false);
-    setPlainText(text);
+    if (!shaped)
+        setShaping(false);
+    // A text has no more line breaks than characters.
+    if (text.size() < LoadedInPiecesFrom || aboutLineBreaks(text) < LoadedInPiecesFrom) {
+        ++m_loads;
+        setPlainText(text);
+    } else {
+        loadInPieces(text);
+    }
     if (!longWord)
         setBreakAnywhere(true);
+    if (shaped)
+        setShaping(true);
+}
+
+void TextPanel::loadInPieces(const QString &text)
+{
+    const quint64 load = ++m_loads;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    // As setPlainText leaves it: the caret at the start, nothing to undo, nothing modified.
+    QTextDocument *doc = document();
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    clear();
+    QTextCursor end(doc);
+    for (qsizetype pos = 0; pos < text.size();) {
+        // Whole lines: a piece that ended inside one would have Qt lay that line out again.
+        const qsizetype stop = pieceEnd(text, pos, 64 * 1024);
+        end.movePosition(QTextCursor::End);
+        end.insertText(text.sliced(pos, stop - pos));
+        // The caret was where the first piece went in, and went on with it.
+        if (pos == 0)
+            setTextCursor(QTextCursor(doc));
+        pos = stop;
+        if (pos < text.size()) {
+            // The windows paint and timers run; the learner's input waits for the text.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            if (m_loads != load)
+                return; // a newer text took its place meanwhile
+        }
+    }
+    doc->setUndoRedoEnabled(undo);
+    doc->setModified(false);
+}
+
+void TextPanel::setShaping(bool shaped)
+{
+    m_shaped = shaped;
+    const QFont f = withShaping(font(), shaped);
+    if (f.styleStrategy() != font().styleStrategy())
+        setFont(f);
 }
 
 void TextPanel::loadFromFile(const QString &fileName)
@@ -192,7 +303,8 @@ QColor TextPanel::textColor() const
 
 void TextPanel::setTextFont(const QFont &font, const QColor &color)
 {
-    setFont(font);
+    // The chosen font keeps the panel's way of shaping its text.
+    setFont(withShaping(font, m_shaped));
     QPalette pal = palette();
     pal.setColor(QPalette::Text, color);
     pal.setColor(QPalette::Base, Qt::black);

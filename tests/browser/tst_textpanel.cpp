@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
@@ -35,6 +36,22 @@ QByteArray oneLine(qsizetype size, qsizetype longWord)
     line.truncate(size);
     return line;
 }
+
+// Counts the paint events the widget gets while it lives.
+class PaintCounter final : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -284,6 +301,88 @@ private slots:
         QCOMPARE(panel.text(), after);
         QCOMPARE(reached.count(), refused ? 1 : 0);
         QCOMPARE(TextPanel::encodedSize(panel.text()), content::encode(panel.text()).size());
+    }
+
+    // A text of millions of lines takes Qt seconds: it goes in piece by piece under a busy
+    // cursor, and the window paints and timers run meanwhile; the panel then holds exactly the
+    // text, as setPlainText leaves it (nothing to undo, nothing modified, the caret at the
+    // start). A newer text that comes meanwhile wins.
+    void longTextLoadsWhileThePanelPaints()
+    {
+        QString text;
+        for (int i = 0; i < TextPanel::LoadedInPiecesFrom; ++i)
+            text += QStringLiteral("red %1\r\n").arg(i);
+        TextPanel panel(QStringLiteral("staro"));
+        panel.resize(457, 185);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        PaintCounter paints(panel.viewport());
+        QList<Qt::CursorShape> cursors;
+        QTimer tick;
+        tick.setInterval(0);
+        connect(&tick, &QTimer::timeout, &panel, [&] {
+            cursors << (QApplication::overrideCursor() ? QApplication::overrideCursor()->shape()
+                                                       : Qt::ArrowCursor);
+        });
+        tick.start();
+        panel.setText(text);
+        tick.stop();
+        QVERIFY(paints.count > 0);
+        QVERIFY(!cursors.isEmpty());
+        QVERIFY(cursors.count(Qt::BusyCursor) == cursors.size());
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(panel.text(), text);
+        QVERIFY(!panel.document()->isUndoAvailable());
+        QVERIFY(!panel.document()->isModified());
+        QCOMPARE(panel.textCursor().position(), 0);
+
+        // A newer text while the long one goes in.
+        QTimer::singleShot(0, &panel, [&] { panel.setText(QStringLiteral("novo")); });
+        panel.setText(text);
+        QCOMPARE(panel.text(), QStringLiteral("novo"));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // A letter under more combining marks than any writing uses is shown without shaping,
+    // which took Qt seconds on such a run; any other text is shaped, also after such a one,
+    // and a font chosen meanwhile keeps the way the text is shown.
+    void longMarkRunsShownWithoutShaping_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("marks");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("shaped");
+        const int longest = TextPanel::LongestMarkRunShaped;
+        QTest::newRow("accented letters") << "akcenat: a" << 1 << "." << true;
+        QTest::newRow("the longest run still shaped") << "akcenat: a" << longest << "." << true;
+        QTest::newRow("one mark more") << "akcenat: a" << longest + 1 << "." << false;
+        QTest::newRow("one mark more, at the start") << "" << longest + 1 << " tekst" << false;
+        QTest::newRow("one mark more, at the end") << "tekst a" << longest + 1 << "" << false;
+        QTest::newRow("long runs one letter apart")
+            << "a" << longest << QString(QStringLiteral("b") + QString(longest, QChar(0x0301)))
+            << true;
+    }
+    void longMarkRunsShownWithoutShaping()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, marks);
+        QFETCH(QString, after);
+        QFETCH(bool, shaped);
+        const QString text = before + QString(marks, QChar(0x0301)) + after;
+        TextPanel panel(QString{});
+        panel.setText(text);
+        QCOMPARE(panel.text(), text);
+        const auto isShaped = [&] {
+            return !(panel.font().styleStrategy() & QFont::PreferNoShaping);
+        };
+        QCOMPARE(isShaped(), shaped);
+        QFont chosen(QStringLiteral("DejaVu Sans"));
+        chosen.setPixelSize(16);
+        panel.setTextFont(chosen, Qt::yellow);
+        QCOMPARE(isShaped(), shaped);
+        QCOMPARE(panel.font().family(), chosen.family());
+        panel.setText(QStringLiteral("obican tekst"));
+        QVERIFY(isShaped());
     }
 
     // Neither panel waits on a FIFO or reads a device: each keeps its text and says the file
