@@ -124,9 +124,13 @@ void TFormStart::readNotes()
     }
     Memo2->document()->setModified(false);
     // Another copy of the program edits them: this one shows them as they were read.
-    Memo2->setReadOnly(m_notes.heldElsewhere());
-    if (m_notes.heldElsewhere())
-        errors::report(notes::Document::openElsewhereMessage());
+    const bool elsewhere = m_notes.heldElsewhere();
+    Memo2->setReadOnly(elsewhere);
+    const QString why = elsewhere ? notes::Document::openElsewhereMessage() : QString();
+    Memo2->setToolTip(why);
+    Memo2->setAccessibleDescription(why);
+    if (elsewhere)
+        errors::inform(why);
 }
 
 void TFormStart::replaceNotes(const QString &text, bool edited)

@@ -17,10 +17,9 @@ Sink &currentSink()
     return sink;
 }
 
-void showErrorBox(const QString &text)
+void showBox(QMessageBox::Icon icon, const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(icon, applicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
@@ -49,7 +48,16 @@ void report(const QString &message)
     if (currentSink())
         currentSink()(text);
     else
-        showErrorBox(text);
+        showBox(QMessageBox::Critical, text);
+}
+
+void inform(const QString &message)
+{
+    const QString text = withFullStop(message);
+    if (currentSink())
+        currentSink()(text);
+    else
+        showBox(QMessageBox::Information, text);
 }
 
 AppError cannotWrite(const QString &fileName, int errorNumber, WriteStep step)

@@ -39,6 +39,9 @@ void setSink(Sink sink); // an empty sink restores the error box
 // Shows the message (with its full stop) through the current sink.
 void report(const QString &message);
 
+// The same for news that is no failure: in the standard information box by default.
+void inform(const QString &message);
+
 void reportCurrentException() noexcept;
 
 // Where writing a file failed: making a new entry in its folder (creating, renaming), or

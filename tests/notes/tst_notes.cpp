@@ -272,6 +272,41 @@ private slots:
         QVERIFY(recorder.messages.isEmpty());
     }
 
+    // A second window on the same folder shows the notes read-only and says so, where the
+    // learner looks and to a screen reader; once the first is gone, reopening edits them.
+    void secondWindowOnlyShowsTheNotes()
+    {
+        WorkDir dir;
+        ErrorRecorder recorder;
+        QuestionRecorder questions;
+        auto first = std::make_unique<Fixture>(dir, "stare");
+        QVERIFY(!first->window->Memo2->isReadOnly());
+        TFormStart second;
+        second.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&second));
+        second.BitBtn1->click();
+        const QString elsewhere =
+            QString::fromUtf8("Beleške su otvorene u drugom prozoru programa.");
+        QCOMPARE(recorder.messages, QStringList{elsewhere});
+        QCOMPARE(second.Memo2->text(), QStringLiteral("stare"));
+        QVERIFY(second.Memo2->isReadOnly());
+        QCOMPARE(second.Memo2->accessibleDescription(), elsewhere);
+        QCOMPARE(second.Memo2->toolTip(), elsewhere);
+        typeText(second.Memo2, "x");
+        QCOMPARE(second.Memo2->text(), QStringLiteral("stare"));
+
+        first.reset();
+        second.BitBtn14->click();
+        second.BitBtn1->click();
+        QVERIFY(!second.Memo2->isReadOnly());
+        QCOMPARE(second.Memo2->accessibleDescription(), QString());
+        typeText(second.Memo2, "x");
+        action(&second, "Sacuvaj1")->trigger();
+        QCOMPARE(dir.read(notes::FileName), QByteArray("xstare"));
+        QCOMPARE(recorder.messages, QStringList{elsewhere});
+        QCOMPARE(questions.asked, QStringList());
+    }
+
     // What an opening finds, what saving after it does, and that the panel can always be
     // closed again.
     void notesStates_data()
