@@ -2,12 +2,13 @@
 // Runs every benchmark against a baseline that does the same work, side by side and
 // interleaved in one run, and prints the table.
 // Usage: varelok-bench CONTENT_DIR [SECTION...]
-// Sections: startup, switch, longline, print, longrun, search, script, notes, practice; all
-// when none is named.
+// Sections: startup, switch, longline, hardtexts, print, longrun, search, script, notes,
+// practice; all when none is named.
 #include "browser/formstart.h"
 #include "browser/textpanel.h"
 #include "common/dictionary.h"
 #include "common/errors.h"
+#include "common/transliteration.h"
 #include "corpus.h"
 #include "desktop.h"
 #include "likepanel.h"
@@ -290,6 +291,59 @@ void longLine(const QByteArray &corpus)
     printRow("512 KiB in one line vs in ordinary lines", "ms", ours, base, 0);
 }
 
+// ---- Texts that froze the program: millions of lines, bare CRs, a letter under millions of
+// combining marks. Each 4 MiB load in a fresh process, ours and a plain editor given the same
+// text interleaved; then the switch to Cyrillic against a plain editor given the Cyrillic text.
+
+void hardTexts()
+{
+    const qsizetype size = content::Capacity;
+    struct Input
+    {
+        const char *name;
+        QByteArray bytes;
+    };
+    QByteArray lines;
+    lines.reserve(size);
+    const QByteArray letters = "abcdefghijklmnoprstuvz";
+    for (qsizetype i = 0; lines.size() + 2 <= size; ++i)
+        lines.append(letters[i % letters.size()]).append('\n');
+    QByteArray marks = "a";
+    while (marks.size() + 2 <= size)
+        marks.append("\xcc\x81"); // U+0301, the acute accent
+    const Input inputs[] = {{"2 million short lines", lines},
+                            {"4 MiB of bare CR", QByteArray(size, '\r')},
+                            {"a letter under 2 million marks", marks}};
+    for (const Input &input : inputs) {
+        const QString latin = QStringLiteral("Hard.nuv");
+        const QString cyrillic = QStringLiteral("HardCyrillic.nuv");
+        writeFile(latin, input.bytes);
+        writeFile(cyrillic, transliteration::toCyrillic(content::decode(input.bytes)).toUtf8());
+        Samples oursMs, plainMs, oursKib, plainKib, switchMs, cyrillicMs, switchKib, cyrillicKib;
+        for (int i = 0; i < 5; ++i) {
+            const PanelLoad o = runPanelProbe("ours", latin);
+            const PanelLoad p = runPanelProbe("plain", latin);
+            const PanelLoad s = runPanelProbe("switch", latin);
+            const PanelLoad c = runPanelProbe("plain", cyrillic);
+            oursMs.add(o.ms);
+            plainMs.add(p.ms);
+            oursKib.add(o.grewKib / 1024);
+            plainKib.add(p.grewKib / 1024);
+            switchMs.add(s.ms);
+            cyrillicMs.add(c.ms);
+            switchKib.add(s.grewKib / 1024);
+            cyrillicKib.add(c.grewKib / 1024);
+        }
+        char title[96];
+        std::snprintf(title, sizeof title, "%s vs plain editor", input.name);
+        printRow(title, "ms", oursMs, plainMs, 1.10);
+        printRow("  resident memory it grew by", "MiB", oursKib, plainKib, 1.10);
+        printRow("  switch to Cyrillic vs its plain load", "ms", switchMs, cyrillicMs, 1.50);
+        // The switch starts with the Latin text shown, the plain load from nothing.
+        printRow("  resident memory the switch grew by", "MiB", switchKib, cyrillicKib, 0);
+    }
+}
+
 // ---- Printing: the panel's print command against a QPainter loop over the same lines.
 
 // A thousand short lines of study text, none of which the panel wraps.
@@ -516,6 +570,8 @@ int main(int argc, char *argv[])
         topicSwitch(corpus);
     if (wanted("longline"))
         longLine(corpus);
+    if (wanted("hardtexts"))
+        hardTexts();
     if (wanted("print"))
         printPanel(corpus);
     if (wanted("longrun"))

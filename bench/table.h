@@ -44,7 +44,7 @@ inline void printRow(const char *name, const char *unit, const Samples &ours, co
                      double goal)
 {
     const double ratio = base.med() > 0 ? ours.med() / base.med() : 0;
-    char title[96];
+    char title[160];
     std::snprintf(title, sizeof title, "%s (%s)", name, unit);
     std::printf("%-46s %9.2f %9.2f %8d   %9.2f %9.2f %8d %7.2f  ", title, ours.med(), ours.min(),
                 ours.runs(), base.med(), base.min(), base.runs(), ratio);

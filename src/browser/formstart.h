@@ -125,6 +125,8 @@ public:
     // Spelling in the notes (formstart_spelling.cpp), and the line that says what it cannot do.
     NotesSpelling *notesSpelling() const { return m_notesSpelling; }
     StatusNote *statusNote() const { return m_statusNote; }
+    // The copy of the notes' unsaved edits.
+    NotesRecovery *notesRecovery() const { return m_notesRecovery; }
 
 signals:
     // The material panel shows another content file.
@@ -153,6 +155,8 @@ private:
     void buildSpelling();
     void printPanel(TextPanel &panel);
     void readNotes();
+    // Puts the text in the notes panel, as unsaved edits or as the notes saved.
+    void replaceNotes(const QString &text, bool edited);
     void offerRecoveredNotes();
     // False when the learner keeps the window open, or saving the notes failed.
     bool notesMayClose();
@@ -174,7 +178,9 @@ private:
     NotesQuestion m_notesQuestion;
     NotesRecovery *m_notesRecovery = nullptr;
     notes::Document m_notes;
-    bool m_ending = false; // the program ends without asking
+    bool m_ending = false;         // the program ends without asking
+    bool m_notesLoaded = false;    // the notes panel holds text from the notes file
+    bool m_replacingNotes = false; // its text is being replaced, not edited
     bool m_placed = false;
     TopicHistory m_history;
     QAction *m_saveNotesAction = nullptr;

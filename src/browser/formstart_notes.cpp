@@ -3,6 +3,7 @@
 #include "browser/formstart.h"
 
 #include "browser/textpanel.h"
+#include "common/contentfile.h"
 #include "common/errors.h"
 #include "common/glyphs.h"
 #include "common/interfacelanguage.h"
@@ -18,20 +19,19 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 
 namespace {
 
 // Shown in the interface's script; the file name stays as it is.
 QString replaceQuestion()
 {
-    return ui::text(QStringLiteral(
-                        "%1 nije mogla da se pročita. Zameniti je tekstom iz panela?"))
-        .arg(QStringLiteral("Beleske.nuv"));
+    return messages::notesUnreadableReplace(QStringLiteral("Beleske.nuv"));
 }
 
-QString recoveryQuestion()
+QString changedQuestion()
 {
-    return ui::text(QStringLiteral("Pronađene su nesačuvane beleške od ranije. Vratiti ih?"));
+    return messages::notesChangedReplace(QStringLiteral("Beleske.nuv"));
 }
 
 TFormStart::NotesAnswer askAboutNotes(QWidget *parent)
@@ -61,11 +61,19 @@ void TFormStart::buildNotes()
     ui::accessibleName(Memo2, QStringLiteral("Beleške"));
     Memo2->setVisible(false);
     Memo2->document()->setModified(false);
+    // The notes never grow past what the next start can read back.
+    Memo2->setCapacity(content::Capacity);
+    connect(Memo2, &TextPanel::capacityReached, this,
+            [] { errors::report(messages::notesFull()); });
+    // What a save killed half-way left; with the lock free, nobody is writing it.
+    notes::Document::removeLeftovers();
 
     m_notesRecovery = new NotesRecovery([this] { return Memo2->text(); },
                                         [this] { return Memo2->document()->isModified(); }, this);
-    connect(Memo2->document(), &QTextDocument::contentsChanged, m_notesRecovery,
-            &NotesRecovery::schedule);
+    connect(Memo2->document(), &QTextDocument::contentsChanged, m_notesRecovery, [this] {
+        if (!m_replacingNotes)
+            m_notesRecovery->schedule();
+    });
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -118,20 +126,43 @@ void TFormStart::BitBtn1Click()
 void TFormStart::readNotes()
 {
     try {
-        Memo2->setText(m_notes.open());
+        replaceNotes(m_notes.open(), false);
+        m_notesLoaded = true;
     } catch (const AppError &e) {
-        // The panel keeps its text.
+        // The panel keeps the notes it showed; its initial text is no notes, and saving it
+        // would write it into the file.
+        if (!m_notesLoaded)
+            replaceNotes(QString(), false);
         errors::report(e.message());
     }
     Memo2->document()->setModified(false);
+    // Another copy of the program edits them: this one shows them as they were read.
+    const bool elsewhere = m_notes.heldElsewhere();
+    Memo2->setReadOnly(elsewhere);
+    const QString why = elsewhere ? notes::Document::openElsewhereMessage() : QString();
+    Memo2->setToolTip(why);
+    Memo2->setAccessibleDescription(why);
+    if (elsewhere)
+        errors::inform(why);
+}
+
+void TFormStart::replaceNotes(const QString &text, bool edited)
+{
+    // Text from a file is no edit to keep a copy of; the recovered one is in its file already.
+    const QScopedValueRollback replacing(m_replacingNotes, true);
+    Memo2->setText(text);
+    Memo2->document()->setModified(edited);
 }
 
 void TFormStart::offerRecoveredNotes()
 {
-    if (!NotesRecovery::isPending())
+    // The copy of another running copy's edits is no leftover.
+    if (m_notes.heldElsewhere() || !NotesRecovery::isPending())
         return;
+    // Only "Ne" throws the copy away; Escape or closing the box keeps it for the next time.
     const questions::Answer answer =
-        questions::ask(this, recoveryQuestion(), questions::Default::Yes);
+        questions::ask(this, messages::recoveryQuestion(), questions::Default::Yes,
+                       questions::Escape::MeansNoAnswer);
     // Ending meanwhile is no answer: the file stays for the next start.
     if (m_ending || answer == questions::Answer::None)
         return;
@@ -139,8 +170,7 @@ void TFormStart::offerRecoveredNotes()
         m_notesRecovery->discard();
         return;
     }
-    Memo2->setText(NotesRecovery::read());
-    Memo2->document()->setModified(true);
+    replaceNotes(NotesRecovery::read(), true);
 }
 
 void TFormStart::BitBtn14Click()
@@ -156,10 +186,15 @@ void TFormStart::BitBtn14Click()
 
 void TFormStart::Sacuvaj1Click()
 {
+    if (m_notes.heldElsewhere())
+        throw AppError(notes::Document::openElsewhereMessage());
     const QByteArray bytes = notes::encodeForSaving(Memo2->text());
-    if (m_notes.replaceNeedsConsent()) {
-        const questions::Answer answer =
-            questions::ask(this, replaceQuestion(), questions::Default::No);
+    const notes::Document::Consent consent = m_notes.consentNeeded();
+    if (consent != notes::Document::Consent::NotNeeded) {
+        const questions::Answer answer = questions::ask(
+            this,
+            consent == notes::Document::Consent::Unread ? replaceQuestion() : changedQuestion(),
+            questions::Default::No);
         if (m_ending || answer != questions::Answer::Yes)
             return;
     }
@@ -187,8 +222,8 @@ void TFormStart::Stampajbeleske1Click()
 {
     // Never opened, the panel holds only its initial text: print the saved notes instead.
     if (!m_notes.wasOpened()) {
-        Memo2->setText(notes::Document::savedText());
-        Memo2->document()->setModified(false);
+        replaceNotes(notes::Document::savedText(), false);
+        m_notesLoaded = true;
     }
     printPanel(*Memo2);
 }

@@ -65,21 +65,50 @@ public:
     // is never touched.
     static constexpr qsizetype LongestWordBrokenAnywhere = 1000;
 
+    // Qt shapes a letter with all the combining marks on it as one cluster, and took 15 s over
+    // a letter with two million. No writing puts more than a few marks on a letter: a text
+    // holding a longer run than this is shown without shaping (QFont::PreferNoShaping), its
+    // marks drawn as they come. The text itself is never touched.
+    static constexpr int LongestMarkRunShaped = 32;
+
+    // Qt takes some 3 µs a line to put a text in, seconds for millions of lines. A text of this
+    // many line breaks goes in a piece of whole lines at a time, under a busy cursor, with the
+    // windows painted between; a shorter one at once, which is quicker.
+    static constexpr qsizetype LoadedInPiecesFrom = 100000;
+
+    // The most bytes the text may take in its file (as content::encode writes it). Typing,
+    // pasting or dropping that would make it larger is refused, the text stays as it was, and
+    // capacityReached() is emitted. 0, the default, sets no limit.
+    void setCapacity(qint64 bytes) { m_capacity = bytes; }
+
+    // The bytes the text takes in a content file: UTF-8, every line break CR LF.
+    static qint64 encodedSize(QStringView text);
+
 signals:
     void contextMenuAsked(const QPoint &globalPos);
     void zoomChanged(int steps);
+    void capacityReached();
 
 protected:
     void insertFromMimeData(const QMimeData *source) override;
     void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
     void setBreakAnywhere(bool anywhere);
+    void setShaping(bool shaped);
     void applyLook();
+    void loadInPieces(const QString &text);
+    // Whether the text, with the selection replaced by inserted, still fits the capacity.
+    bool fits(const QString &inserted) const;
 
     QFont m_chosenFont;
     QColor m_chosenColor;
     int m_zoom = 0;
     bool m_light = false;
     int m_wheelRest = 0; // wheel turned less than a notch
+    qint64 m_capacity = 0;
+    bool m_shaped = true;
+    quint64 m_loads = 0; // texts put in so far: a load in pieces stops once a newer one starts
 };

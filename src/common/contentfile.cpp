@@ -193,18 +193,24 @@ AppError cannotOpen(const QString &fileName)
 
 // Opens the file only when it is a regular one: checked by name first, so nothing else is
 // opened at all, then again on the open handle, in case the name changed hands between.
-bool openRegularFile(QFile &file, const QString &fileName)
+bool openRegularFile(QFile &file, const QString &fileName, Trust trust)
 {
 #ifdef Q_OS_UNIX
     const QByteArray path = QFile::encodeName(fileName);
+    const bool own = trust == Trust::OwnFileOnly;
+    const auto acceptable = [own](const struct stat &info) {
+        return S_ISREG(info.st_mode) && (!own || info.st_uid == ::geteuid());
+    };
     struct stat info;
-    if (::stat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    if ((own ? ::lstat(path.constData(), &info) : ::stat(path.constData(), &info)) != 0 ||
+        !acceptable(info))
         return false;
     // Non-blocking, so a FIFO put in its place meanwhile does not wait for a writer.
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(path.constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (own ? O_NOFOLLOW : 0));
     if (fd < 0)
         return false;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+    if (::fstat(fd, &info) != 0 || !acceptable(info) ||
         !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return false;
@@ -212,7 +218,8 @@ bool openRegularFile(QFile &file, const QString &fileName)
     return true;
 #else
     // A pipe or device opened by name reads as sequential.
-    if (!QFileInfo(fileName).isFile())
+    if (!QFileInfo(fileName).isFile() ||
+        (trust == Trust::OwnFileOnly && QFileInfo(fileName).isSymLink()))
         return false;
     file.setFileName(fileName);
     if (!file.open(QIODevice::ReadOnly))
@@ -252,10 +259,10 @@ QString decode(QByteArrayView bytes)
     return mostlyUtf8(bytes) ? decodeMixed(bytes) : decodeCp1250(bytes);
 }
 
-QByteArray read(const QString &fileName)
+QByteArray read(const QString &fileName, Trust trust)
 {
     QFile file;
-    if (!openRegularFile(file, fileName))
+    if (!openRegularFile(file, fileName, trust))
         throw cannotOpen(fileName);
     // Check the size first, so an oversized file is never read into memory.
     const qint64 size = file.size();
@@ -283,9 +290,9 @@ QByteArray read(const QString &fileName)
     return bytes;
 }
 
-QString load(const QString &fileName, LineBreak to)
+QString load(const QString &fileName, LineBreak to, Trust trust)
 {
-    return decode(normalizeLineBreaks(read(fileName), to));
+    return decode(normalizeLineBreaks(read(fileName, trust), to));
 }
 
 QByteArray encode(const QString &text)

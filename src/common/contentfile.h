@@ -31,13 +31,22 @@ QString normalizeLineBreaks(QStringView text, LineBreak to);
 // byte pairs in it that happen to form UTF-8 included.
 QString decode(QByteArrayView bytes);
 
+// Which files read() opens. Any: a regular file, also through a link. OwnFileOnly: a regular
+// file of the user's own at the name itself, for files the program wrote and that nobody else
+// may put in its place.
+enum class Trust
+{
+    Any,
+    OwnFileOnly
+};
+
 // The file's bytes. Only a regular file is opened, so a FIFO, socket or device of that name
 // cannot block the program.
 // Throws AppError "Cannot open file <name>" or "Text exceeds memo capacity".
-QByteArray read(const QString &fileName);
+QByteArray read(const QString &fileName, Trust trust = Trust::Any);
 
 // The file as a panel shows it: decoded, with the line breaks asked for. Throws as read().
-QString load(const QString &fileName, LineBreak to = LineBreak::CrLf);
+QString load(const QString &fileName, LineBreak to = LineBreak::CrLf, Trust trust = Trust::Any);
 
 // Text for a content file: UTF-8 without byte order mark, CR LF line breaks, nothing added
 // after the last line.

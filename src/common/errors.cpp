@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cerrno>
+
 AppError::AppError(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
 
 namespace errors {
@@ -16,10 +18,9 @@ Sink &currentSink()
     return sink;
 }
 
-void showErrorBox(const QString &text)
+void showBox(QMessageBox::Icon icon, const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(icon, applicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
@@ -48,7 +49,50 @@ void report(const QString &message)
     if (currentSink())
         currentSink()(text);
     else
-        showErrorBox(text);
+        showBox(QMessageBox::Critical, text);
+}
+
+void inform(const QString &message)
+{
+    const QString text = withFullStop(message);
+    if (currentSink())
+        currentSink()(text);
+    else
+        showBox(QMessageBox::Information, text);
+}
+
+AppError cannotWrite(const QString &fileName, int errorNumber, WriteStep step)
+{
+    QString cause;
+    switch (errorNumber) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        cause = messages::noSpaceLeft();
+        break;
+    case EFBIG:
+        cause = messages::fileWouldBeTooLarge();
+        break;
+    case EACCES:
+    case EPERM:
+        cause =
+            step == WriteStep::Folder ? messages::folderRefusesWriting() : messages::fileReadOnly();
+        break;
+    case EROFS:
+        cause = messages::folderRefusesWriting();
+        break;
+    case EISDIR:
+        cause = messages::folderInTheWay();
+        break;
+    case ENOENT:
+    case ENOTDIR:
+        cause = messages::folderMissing();
+        break;
+    default:
+        return AppError(messages::cannotCreate(fileName));
+    }
+    return AppError(messages::notSaved(fileName, cause));
 }
 
 void reportCurrentException() noexcept

@@ -39,7 +39,23 @@ void setSink(Sink sink); // an empty sink restores the error box
 // Shows the message (with its full stop) through the current sink.
 void report(const QString &message);
 
+// The same for news that is no failure: in the standard information box by default.
+void inform(const QString &message);
+
 void reportCurrentException() noexcept;
+
+// Where writing a file failed: making a new entry in its folder (creating, renaming), or
+// writing the file that is there.
+enum class WriteStep
+{
+    Folder,
+    File
+};
+
+// The error for a file that could not be written. It names the cause where the learner can do
+// something about it (a full disk, a folder or a file that refuses writing); any other is
+// "Cannot create file <name>".
+AppError cannotWrite(const QString &fileName, int errorNumber, WriteStep step);
 
 // Runs one handler; an error stops it where it was raised and is reported, and control goes
 // back to the event loop as normal. Every slot and creation step runs through this.

@@ -31,6 +31,30 @@ constexpr Template Templates[] = {
      "Lični rečnik %1 nije mogao da se pročita, pa reč nije dodata, "
      "da se ne izgube reči koje već ima."},
     {"personalWordsNotSaved", "Lični rečnik %1 ne može da se sačuva."},
+    {"notSaved", "Datoteka %1 nije sačuvana: %2."},
+    {"noSpaceLeft", "nema mesta na disku"},
+    {"fileWouldBeTooLarge", "datoteka bi bila prevelika"},
+    {"folderRefusesWriting", "fascikla ne dozvoljava upis"},
+    {"fileReadOnly", "datoteka je samo za čitanje"},
+    {"folderInTheWay", "na tom mestu je fascikla"},
+    {"folderMissing", "fascikla ne postoji"},
+    {"notesFull", "Beleške ne mogu biti veće od %1; ovaj unos nije dodat."},
+    {"notesTooLargeToSave",
+     "Beleške su veće od %1 i ne mogu da se sačuvaju. Ništa nije upisano; "
+     "skratite ih pa ih sačuvajte ponovo."},
+    {"recoveryTooLarge", "Beleške su veće od %1, pa kopija nesačuvanih izmena nije upisana; skratite ih."},
+    {"notesOpenElsewhere", "Beleške su otvorene u drugom prozoru programa."},
+    {"cannotStart",
+     "Varelok ne može da se pokrene: fascikla za tekstove i beleške ne može da se pripremi "
+     "(%1).\n\nFascikla: %2"},
+    {"startFolderReadOnly", "upis u nju nije dozvoljen"},
+    {"startNoHome", "kućna fascikla nije poznata, jer %1 nije zadat"},
+    {"startCopyFailed", "tekstovi ne mogu da se kopiraju u nju"},
+    {"unknownFolder", "nepoznata"},
+    {"notesUnreadableReplace", "%1 nije mogla da se pročita. Zameniti je tekstom iz panela?"},
+    {"notesChangedReplace",
+     "%1 je u međuvremenu promenjena na disku. Zameniti je tekstom iz panela?"},
+    {"recoveryQuestion", "Pronađene su nesačuvane beleške od ranije. Vratiti ih?"},
     {"notesModified", "Beleške su izmenjene. Sačuvati promene?"},
     {"save", "Sačuvaj"},
     {"discard", "Odbaci"},
@@ -135,6 +159,103 @@ QString personalWordsNotSaved(const QString &fileName)
 QString unexpectedError()
 {
     return shown("unexpectedError");
+}
+
+QString notSaved(const QString &fileName, const QString &cause)
+{
+    return shown("notSaved").arg(fileName, cause);
+}
+
+QString noSpaceLeft()
+{
+    return shown("noSpaceLeft");
+}
+
+QString fileWouldBeTooLarge()
+{
+    return shown("fileWouldBeTooLarge");
+}
+
+QString folderRefusesWriting()
+{
+    return shown("folderRefusesWriting");
+}
+
+QString fileReadOnly()
+{
+    return shown("fileReadOnly");
+}
+
+QString folderInTheWay()
+{
+    return shown("folderInTheWay");
+}
+
+QString folderMissing()
+{
+    return shown("folderMissing");
+}
+
+// Unit symbols stay Latin in either script.
+QString notesFull()
+{
+    return shown("notesFull", QStringLiteral("4 MiB"));
+}
+
+QString notesTooLargeToSave()
+{
+    return shown("notesTooLargeToSave", QStringLiteral("4 MiB"));
+}
+
+QString recoveryTooLarge()
+{
+    return shown("recoveryTooLarge", QStringLiteral("4 MiB"));
+}
+
+QString notesOpenElsewhere()
+{
+    return shown("notesOpenElsewhere");
+}
+
+QString cannotStart(const QString &cause, const QString &folder)
+{
+    return shown("cannotStart").arg(cause, folder);
+}
+
+QString startFolderReadOnly()
+{
+    return shown("startFolderReadOnly");
+}
+
+// The variable's name stays as the system spells it.
+QString startNoHome()
+{
+    return shown("startNoHome", QStringLiteral("HOME"));
+}
+
+QString startCopyFailed()
+{
+    return shown("startCopyFailed");
+}
+
+QString unknownFolder()
+{
+    return shown("unknownFolder");
+}
+
+QString notesUnreadableReplace(const QString &fileName)
+{
+    return shown("notesUnreadableReplace", fileName);
+}
+
+QString notesChangedReplace(const QString &fileName)
+{
+    return shown("notesChangedReplace", fileName);
+}
+
+QString recoveryQuestion()
+{
+    return shown("recoveryQuestion");
 }
 
 QString notesModified()

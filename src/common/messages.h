@@ -30,7 +30,33 @@ QString personalWordsUnreadable(const QString &fileName);
 QString personalWordsKept(const QString &fileName);
 QString personalWordsNotSaved(const QString &fileName);
 
+// A file not saved, and why: the causes the learner can do something about.
+QString notSaved(const QString &fileName, const QString &cause);
+QString noSpaceLeft();
+QString fileWouldBeTooLarge();
+QString folderRefusesWriting();
+QString fileReadOnly();
+QString folderInTheWay();
+QString folderMissing();
+
+// The notes: past the most a panel holds, too large to save or to keep a recovery copy of,
+// and held by another running copy of the program.
+QString notesFull();
+QString notesTooLargeToSave();
+QString recoveryTooLarge();
+QString notesOpenElsewhere();
+
+// The packaged launcher could not make or fill the learner's folder, and why.
+QString cannotStart(const QString &cause, const QString &folder);
+QString startFolderReadOnly();
+QString startNoHome();
+QString startCopyFailed();
+QString unknownFolder();
+
 // Questions, with the captions of their buttons.
+QString notesUnreadableReplace(const QString &fileName);
+QString notesChangedReplace(const QString &fileName);
+QString recoveryQuestion();
 QString notesModified(); // closing with unsaved notes
 QString saveAnswer();
 QString discardAnswer();

@@ -21,11 +21,20 @@ enum class Default
 enum class Answer
 {
     Yes,  // "Da"
-    No,   // "Ne", also Escape or closing the box
+    No,   // "Ne", and Escape or closing the box unless they mean no answer
     None, // the box went away unanswered, as when the program is ending meanwhile
 };
 
-Answer ask(QWidget *parent, const QString &text, Default preferred);
+// What Escape, or closing the box from its title bar, answers.
+enum class Escape
+{
+    MeansNo,
+    // Only a click on "Ne" is a no: for a question whose "Ne" throws something away.
+    MeansNoAnswer
+};
+
+Answer ask(QWidget *parent, const QString &text, Default preferred,
+           Escape escape = Escape::MeansNo);
 
 // Who answers in place of the box; an empty function restores the box.
 using Responder = std::function<Answer(const QString &text)>;

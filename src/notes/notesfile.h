@@ -15,26 +15,49 @@ inline const QString FileName = QStringLiteral("Beleske.nuv");
 inline const QString BackupName = QStringLiteral("Beleske.nuv.bak");
 // Unsaved edits, kept while the learner types.
 inline const QString RecoveryName = QStringLiteral("Beleske.nuv.oporavak");
+// Held by the copy of the program that has the notes open.
+inline const QString LockName = QStringLiteral("Beleske.nuv.lock");
 
-// A name for the file in the working directory that QSaveFile can use. QSaveFile builds its
-// temporary file from the absolute path, and that path is mangled when the directory's own
-// name is not valid UTF-8; the kernel's link to the working directory always resolves.
-QString savePath(const QString &name);
-
-// The text of a notes file, or nothing when it does not exist yet (the first use). Throws
-// AppError when it exists but cannot be read: not a file, unreadable, over the capacity.
+// The bytes of a notes file, or nothing when it does not exist yet (the first use). Throws
+// AppError when something is there that cannot be read: not a file, a dangling link,
+// unreadable, over the capacity.
+std::optional<QByteArray> readBytes(const QString &name);
+// The same, as the panel's text.
 std::optional<QString> read(const QString &name);
 
-// Writes the bytes as the whole file, atomically: the old file stays whole until the new one
-// is complete. In place: where the folder refuses new files but the file may be written,
-// the file is written directly (not atomic, but the only way to save there).
-// Throws AppError "Cannot create file <name>".
+// Something is at the name, a dangling link included.
+bool existsAtName(const QString &name);
+
 enum class InPlace
 {
-    Refused,
-    Allowed
+    // Where the folder refuses new files but the file may be written, the file is written
+    // directly: not in one step, but the only way to save there.
+    Allowed,
+    Refused
 };
-void write(const QString &name, const QByteArray &bytes, InPlace inPlace);
+
+enum class Links
+{
+    // A link at the name is written through: the learner may keep the notes elsewhere.
+    Follow,
+    // A link at the name is replaced by the file, never written through.
+    Replace
+};
+
+struct WriteRules
+{
+    InPlace inPlace = InPlace::Refused;
+    Links links = Links::Replace;
+    // The file's permission bits; none keeps those of the file it replaces, and gives a new
+    // one the usual bits (0666 less the umask).
+    std::optional<unsigned> permissions;
+};
+
+// Writes the bytes as the whole file. The old file stays whole until the new one is complete
+// and then is replaced in one step. Writing in place reserves the space first, so a full disk
+// leaves the file as it was, and a write that fails midway puts the old bytes back. Throws
+// AppError naming the cause (errors::cannotWrite); no temporary file is left behind.
+void write(const QString &name, const QByteArray &bytes, const WriteRules &rules);
 
 // The notes' text as the file's bytes. Throws AppError with a message for the learner when
 // they are over the capacity, as the next opening would refuse such a file.
@@ -43,5 +66,9 @@ QByteArray encodeForSaving(const QString &text);
 // Saves the bytes as "Beleske.nuv". keepOld first moves an existing file to "Beleske.nuv.bak"
 // (replacing an older backup) and puts it back when saving fails. Throws AppError.
 void save(const QByteArray &bytes, bool keepOld);
+
+// Removes the temporary files a save or a recovery copy left when the program was killed
+// half-way ("Beleske.nuv.XXXXXX"). Only while no other copy of the program may be writing.
+void removeLeftovers();
 
 } // namespace notes

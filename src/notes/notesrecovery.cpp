@@ -8,29 +8,78 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
-bool writeRecovery(const QString &text)
+NotesRecovery::TimerFactory timerFactory;
+
+class SingleShotTimer final : public NotesRecovery::Timer
+{
+public:
+    explicit SingleShotTimer(std::function<void()> timeout)
+    {
+        m_timer.setSingleShot(true);
+        m_timer.setInterval(NotesRecovery::Delay);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, std::move(timeout));
+    }
+    void start() override { m_timer.start(); }
+    void stop() override { m_timer.stop(); }
+    bool isActive() const override { return m_timer.isActive(); }
+
+private:
+    QTimer m_timer;
+};
+
+// The notes file's permission bits, which the copy of its edits gets too, and private ones
+// when there is no notes file yet. The owner may always read and write the copy.
+unsigned permissionsOfNotes()
+{
+#ifdef Q_OS_UNIX
+    struct stat info;
+    if (::stat(QFile::encodeName(notes::FileName).constData(), &info) == 0 && S_ISREG(info.st_mode))
+        return unsigned(info.st_mode & 0777) | 0600;
+#endif
+    return 0600;
+}
+
+// The error's message, or nothing when the copy is on disk.
+QString writeRecovery(const QString &text)
 {
     try {
-        notes::write(notes::RecoveryName, content::encode(text), notes::InPlace::Refused);
-        return true;
-    } catch (...) {
+        const QByteArray bytes = content::encode(text);
+        // Never a copy that the next start would refuse to read.
+        if (bytes.size() > content::Capacity)
+            return messages::recoveryTooLarge();
+        notes::write(notes::RecoveryName, bytes,
+                     {notes::InPlace::Refused, notes::Links::Replace, permissionsOfNotes()});
+        return QString();
+    } catch (const AppError &e) {
         // Nothing may leave the writer thread's event loop; the caller reports the failure.
-        return false;
+        return e.message();
+    } catch (...) {
+        return messages::cannotCreate(notes::RecoveryName);
     }
 }
 
 } // namespace
 
+void NotesRecovery::setTimerFactory(TimerFactory factory)
+{
+    timerFactory = std::move(factory);
+}
+
 NotesRecovery::NotesRecovery(std::function<QString()> text, std::function<bool()> edited,
                              QObject *parent)
     : QObject(parent), m_text(std::move(text)), m_edited(std::move(edited))
 {
-    m_timer.setSingleShot(true);
-    m_timer.setInterval(Delay);
-    connect(&m_timer, &QTimer::timeout, this, &NotesRecovery::writeLater);
+    auto timeout = [this] { writeLater(); };
+    m_timer = timerFactory ? timerFactory(timeout) : std::make_unique<SingleShotTimer>(timeout);
     m_writer.setObjectName(QStringLiteral("NotesRecovery"));
     m_writerContext.moveToThread(&m_writer);
 }
@@ -46,8 +95,8 @@ NotesRecovery::~NotesRecovery()
 
 void NotesRecovery::schedule()
 {
-    if (!m_timer.isActive())
-        m_timer.start();
+    if (!m_timer->isActive())
+        m_timer->start();
 }
 
 void NotesRecovery::writeLater()
@@ -56,44 +105,43 @@ void NotesRecovery::writeLater()
         return;
     // The copy is taken here; encoding and writing happen on the writer thread.
     post([this, text = m_text()] {
-        const bool ok = writeRecovery(text);
+        const QString error = writeRecovery(text);
         QMetaObject::invokeMethod(
-            this, [this, ok] { written(ok); }, Qt::QueuedConnection);
+            this, [this, error] { finished(error); }, Qt::QueuedConnection);
     });
 }
 
-void NotesRecovery::written(bool ok)
+void NotesRecovery::finished(const QString &error)
 {
-    if (ok) {
+    if (error.isEmpty()) {
         m_failureReported = false;
-        return;
+    } else if (!m_failureReported) {
+        // Once, not every two seconds while the learner types.
+        m_failureReported = true;
+        errors::report(error);
     }
-    // Once, not every two seconds while the learner types.
-    if (m_failureReported)
-        return;
-    m_failureReported = true;
-    errors::report(messages::cannotCreate(notes::RecoveryName));
+    emit written(error.isEmpty());
 }
 
 void NotesRecovery::writeNow()
 {
-    m_timer.stop();
+    m_timer->stop();
     if (!m_edited())
         return;
     const QString text = m_text();
-    bool ok = false;
+    QString error;
     if (m_writer.isRunning())
         QMetaObject::invokeMethod(
-            &m_writerContext, [&] { ok = writeRecovery(text); }, Qt::BlockingQueuedConnection);
+            &m_writerContext, [&] { error = writeRecovery(text); }, Qt::BlockingQueuedConnection);
     else
-        ok = writeRecovery(text);
-    if (!ok)
-        throw AppError(messages::cannotCreate(notes::RecoveryName));
+        error = writeRecovery(text);
+    if (!error.isEmpty())
+        throw AppError(error);
 }
 
 void NotesRecovery::discard()
 {
-    m_timer.stop();
+    m_timer->stop();
     const auto remove = [] { QFile::remove(notes::RecoveryName); };
     // After any write still pending, which must not bring the file back once it is gone.
     if (m_writer.isRunning())
@@ -111,15 +159,31 @@ void NotesRecovery::post(std::function<void()> step)
 
 bool NotesRecovery::isPending()
 {
+#ifdef Q_OS_UNIX
+    // The name itself, not what a link there points to: only a file the program wrote.
+    struct stat recovery;
+    if (::lstat(QFile::encodeName(notes::RecoveryName).constData(), &recovery) != 0 ||
+        !S_ISREG(recovery.st_mode) || recovery.st_uid != ::geteuid())
+        return false;
+    struct stat saved;
+    if (::stat(QFile::encodeName(notes::FileName).constData(), &saved) != 0)
+        return true;
+    const auto ns = [](const struct stat &s) {
+        return qint64(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec;
+    };
+    // A tie is offered: dropping edits is the worse mistake.
+    return ns(recovery) >= ns(saved);
+#else
     const QFileInfo recovery(notes::RecoveryName);
-    if (!recovery.isFile())
+    if (!recovery.isFile() || recovery.isSymLink())
         return false;
     const QFileInfo saved(notes::FileName);
-    // A tie is offered: dropping edits is the worse mistake.
     return !saved.exists() || recovery.lastModified() >= saved.lastModified();
+#endif
 }
 
 QString NotesRecovery::read()
 {
-    return content::load(notes::RecoveryName);
+    return content::load(notes::RecoveryName, content::LineBreak::CrLf,
+                         content::Trust::OwnFileOnly);
 }

@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/interfacelanguage.h"
 #include "common/messages.h"
+#include "common/temporaryfile.h"
 #include "printing/papercolour.h"
 #include "printing/printqueue.h"
 #include "printing/textdevice.h"
@@ -18,7 +19,15 @@
 #include <QProgressDialog>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <cerrno>
 #include <climits>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -76,7 +85,7 @@ public:
     {
         m_pageDone(++m_pagesDone);
         if (!m_job.printer().newPage())
-            throw AppError(messages::printerNotPrinting());
+            throw m_job.failure();
     }
 
 private:
@@ -110,6 +119,48 @@ private:
     std::function<void(int pages)> m_pageDone;
     int m_pagesDone = 0;
 };
+
+#ifdef Q_OS_UNIX
+// Whether the file holds a whole PDF as Qt writes one: its last lines point at the cross
+// reference table, which is where they say. A write that failed on the way, or stopped short,
+// leaves no such end.
+bool isWholePdf(const QByteArray &path)
+{
+    QFile file(QFile::decodeName(path));
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 64)
+        return false;
+    const qint64 size = file.size();
+    if (!file.seek(std::max<qint64>(0, size - 1024)))
+        return false;
+    const QByteArray tail = file.readAll();
+    const qsizetype at = tail.lastIndexOf("startxref");
+    if (at < 0 || !tail.trimmed().endsWith("%%EOF"))
+        return false;
+    const QList<QByteArray> words = tail.mid(at).simplified().split(' ');
+    bool number = false;
+    const qint64 table = words.value(1).toLongLong(&number);
+    if (!number || words.value(2) != "%%EOF" || table <= 0 || table >= size || !file.seek(table))
+        return false;
+    return file.read(4) == "xref";
+}
+
+// What stopped the file: writing on at its end says, since the cause is still there (no room,
+// a size limit). 0 when writing works again.
+int writeFailureOf(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return errno;
+    const QByteArray block(64 * 1024, '\0');
+    int error = 0;
+    for (int i = 0; i < 64 && error == 0; ++i) {
+        if (::write(fd, block.constData(), size_t(block.size())) != block.size())
+            error = errno == 0 ? ENOSPC : errno;
+    }
+    ::close(fd);
+    return error;
+}
+#endif
 
 void checkPrinter(const QPrinter &printer)
 {
@@ -192,9 +243,28 @@ PrintJob::PrintJob(QPrinter &printer) : m_printer(printer)
             throw AppError(refusal);
     }
     printer.setDocName(QString());
+    m_target = printer.outputFileName();
+#ifdef Q_OS_UNIX
+    if (!m_target.isEmpty()) {
+        const QByteArray target = QFile::encodeName(m_target);
+        struct stat info;
+        const bool exists = ::stat(target.constData(), &info) == 0;
+        if (exists && S_ISDIR(info.st_mode))
+            throw errors::cannotWrite(m_target, EISDIR, errors::WriteStep::File);
+        // A device or a pipe is written as it is; a file, or none yet, beside first.
+        if (!exists || S_ISREG(info.st_mode)) {
+            const int fd = files::createBeside(target, 0666, m_temporary);
+            if (fd < 0)
+                throw errors::cannotWrite(m_target, errno, errors::WriteStep::Folder);
+            ::close(fd);
+            printer.setOutputFileName(QFile::decodeName(m_temporary));
+        }
+    }
+#endif
     if (!m_painter.begin(&printer)) {
-        if (!printer.outputFileName().isEmpty())
-            throw AppError(messages::cannotCreate(printer.outputFileName()));
+        discardFile();
+        if (!m_target.isEmpty())
+            throw AppError(messages::cannotCreate(m_target));
         throw AppError(messages::printerNotValid());
     }
     m_open = true;
@@ -203,7 +273,54 @@ PrintJob::PrintJob(QPrinter &printer) : m_printer(printer)
 
 PrintJob::~PrintJob()
 {
+    if (!m_open)
+        return;
     close();
+    // Ended as it stands: a whole document takes its place, a broken one goes.
+    try {
+        commitFile();
+    } catch (const AppError &) {
+    }
+}
+
+AppError PrintJob::failure() const
+{
+#ifdef Q_OS_UNIX
+    if (!m_temporary.isEmpty())
+        if (const int error = writeFailureOf(m_temporary))
+            return errors::cannotWrite(m_target, error, errors::WriteStep::File);
+#endif
+    return AppError(messages::printerNotPrinting());
+}
+
+void PrintJob::commitFile()
+{
+    if (m_temporary.isEmpty())
+        return;
+#ifdef Q_OS_UNIX
+    if (!isWholePdf(m_temporary)) {
+        const AppError error = failure();
+        discardFile();
+        throw error;
+    }
+    if (::rename(m_temporary.constData(), QFile::encodeName(m_target).constData()) != 0) {
+        const int error = errno;
+        discardFile();
+        throw errors::cannotWrite(m_target, error, errors::WriteStep::Folder);
+    }
+    m_temporary.clear();
+#endif
+}
+
+void PrintJob::discardFile()
+{
+    if (!m_temporary.isEmpty()) {
+        QFile::remove(QFile::decodeName(m_temporary));
+        m_temporary.clear();
+    }
+    // The dialog offers the file asked for next time, not the one written beside it.
+    if (!m_target.isEmpty())
+        m_printer.setOutputFileName(m_target);
 }
 
 bool PrintJob::toQueue() const
@@ -219,6 +336,8 @@ void PrintJob::close()
     m_painter.end();
     m_open = false;
     jobRunning = false;
+    if (!m_target.isEmpty())
+        m_printer.setOutputFileName(m_target);
 }
 
 void PrintJob::finish()
@@ -233,6 +352,7 @@ void PrintJob::finish()
         }
     }
     close();
+    commitFile();
     if (queued) {
         const QString error = printqueue::submissionError();
         if (!error.isEmpty())
@@ -250,10 +370,12 @@ void PrintJob::abort()
         close();
         return;
     }
-    const QString file = m_printer.outputFileName();
-    if (!file.isEmpty()) {
+    if (!m_target.isEmpty()) {
         close();
-        QFile::remove(file); // no half document left that looks like a printout
+        // No half document left that looks like a printout.
+        if (m_temporary.isEmpty())
+            QFile::remove(m_target);
+        discardFile();
         return;
     }
     // The document goes to the queue held, so none of it prints, and is then taken off it:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/errors.h"
 #include "printing/printlayout.h"
 
 #include <QColor>
@@ -52,7 +53,8 @@ namespace printing {
 
 // One open print job: the document and its first page are started on construction. Throws
 // AppError with the printer's message when the job cannot start, or when the printer's queue
-// refuses jobs.
+// refuses jobs. A job printed to a file is written beside it first and takes its place only
+// once it is a whole document: a full disk leaves no broken PDF, and an older one whole.
 class PrintJob final
 {
 public:
@@ -65,9 +67,12 @@ public:
     QPainter &painter() { return m_painter; }
     QPrinter &printer() { return m_printer; }
 
-    // Ends the document and hands it over. Throws AppError when the printing system refuses it:
-    // Qt ends such a job as if it had printed.
+    // Ends the document and hands it over. Throws AppError when the printing system refuses it
+    // or the file cannot be written whole: Qt ends such a job as if it had printed.
     void finish();
+
+    // Why the printer stopped taking pages: the file's cause, or the printer's message.
+    AppError failure() const;
 
     // Ends the job so that none of it prints: no document is left in the queue or the file.
     void abort();
@@ -78,10 +83,16 @@ public:
 private:
     bool toQueue() const;
     void close();
+    // The file printed to replaces the one asked for; throws AppError when it is no whole
+    // document or cannot take its place.
+    void commitFile();
+    void discardFile();
 
     QPrinter &m_printer;
     QPainter m_painter;
     bool m_open = false;
+    QString m_target;       // the file asked for
+    QByteArray m_temporary; // where the job writes it until it is whole
 };
 
 // What a running job shows the learner, and whether they asked to stop it.

@@ -218,6 +218,30 @@ private slots:
         row("cancel", u"Otkaži"_qs, u"Откажи"_qs, messages::cancelAnswer);
         row("yes", u"Da"_qs, u"Да"_qs, messages::yesAnswer);
         row("no", u"Ne"_qs, u"Не"_qs, messages::noAnswer);
+        // File names, unit symbols and the variable's name stay Latin in Cyrillic.
+        row("not saved, full disk", u"Datoteka Beleske.nuv nije sačuvana: nema mesta na disku."_qs,
+            u"Датотека Beleske.nuv није сачувана: нема места на диску."_qs,
+            [] { return messages::notSaved(u"Beleske.nuv"_qs, messages::noSpaceLeft()); });
+        row("not saved, read-only",
+            u"Datoteka Beleske.nuv nije sačuvana: datoteka je samo za čitanje."_qs,
+            u"Датотека Beleske.nuv није сачувана: датотека је само за читање."_qs,
+            [] { return messages::notSaved(u"Beleske.nuv"_qs, messages::fileReadOnly()); });
+        row("notes full", u"Beleške ne mogu biti veće od 4 MiB; ovaj unos nije dodat."_qs,
+            u"Белешке не могу бити веће од 4 MiB; овај унос није додат."_qs, messages::notesFull);
+        row("open elsewhere", u"Beleške su otvorene u drugom prozoru programa."_qs,
+            u"Белешке су отворене у другом прозору програма."_qs, messages::notesOpenElsewhere);
+        row("no home",
+            u"Varelok ne može da se pokrene: fascikla za tekstove i beleške ne može da se pripremi "
+            "(kućna fascikla nije poznata, jer HOME nije zadat).\n\nFascikla: nepoznata"_qs,
+            u"Варелок не може да се покрене: фасцикла за текстове и белешке не може да се припреми "
+            "(кућна фасцикла није позната, јер HOME није задат).\n\nФасцикла: непозната"_qs,
+            [] {
+                return messages::cannotStart(messages::startNoHome(), messages::unknownFolder());
+            });
+        row("changed on disk",
+            u"Beleske.nuv je u međuvremenu promenjena na disku. Zameniti je tekstom iz panela?"_qs,
+            u"Beleske.nuv је у међувремену промењена на диску. Заменити је текстом из панела?"_qs,
+            [] { return messages::notesChangedReplace(u"Beleske.nuv"_qs); });
     }
     void messages()
     {

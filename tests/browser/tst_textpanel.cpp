@@ -9,6 +9,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
@@ -33,6 +36,22 @@ QByteArray oneLine(qsizetype size, qsizetype longWord)
     line.truncate(size);
     return line;
 }
+
+// Counts the paint events the widget gets while it lives.
+class PaintCounter final : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -177,6 +196,193 @@ private slots:
         window.Sacuvaj1Click();
         QCOMPARE(recorder.messages, QStringList{"Datoteka Start.nuv ne može da se otvori."});
         QCOMPARE(dir.read("Beleske.nuv"), notes);
+    }
+
+    // A panel with a capacity refuses what would make its file larger, however it comes in,
+    // and keeps its text; what fits, or makes the text smaller, goes in as usual.
+    void capacityRefusesInput_data()
+    {
+        QTest::addColumn<QString>("text");  // a '|' marks the caret, "[...]" the selection
+        QTest::addColumn<QString>("how");   // type, paste, commit (an input method), key
+        QTest::addColumn<QString>("input"); // for key: Return or Backspace
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a letter that fits") << "123456789|"
+                                            << "type"
+                                            << "a"
+                                            << "123456789a" << false;
+        QTest::newRow("a letter at the capacity") << "1234567890|"
+                                                  << "type"
+                                                  << "a"
+                                                  << "1234567890" << true;
+        QTest::newRow("two bytes in the last one") << "123456789|"
+                                                   << "type"
+                                                   << "č"
+                                                   << "123456789" << true;
+        QTest::newRow("a line break is two bytes, CR LF") << "123456789|"
+                                                          << "key"
+                                                          << "Return"
+                                                          << "123456789" << true;
+        QTest::newRow("a line break in the last two") << "12345678|"
+                                                      << "key"
+                                                      << "Return"
+                                                      << "12345678\r\n"
+                                                      << false;
+        QTest::newRow("typing over a selection of the same size") << "123456789[0]"
+                                                                  << "type"
+                                                                  << "x"
+                                                                  << "123456789x" << false;
+        QTest::newRow("typing over a line break") << "1234[\r\n]5678"
+                                                  << "type"
+                                                  << "č"
+                                                  << "1234č5678" << false;
+        QTest::newRow("pasting what fits") << "12345|"
+                                           << "paste"
+                                           << "abcde"
+                                           << "12345abcde" << false;
+        QTest::newRow("pasting a byte too many") << "123456|"
+                                                 << "paste"
+                                                 << "abcde"
+                                                 << "123456" << true;
+        QTest::newRow("pasting over the whole text") << "[1234567890]"
+                                                     << "paste"
+                                                     << "čćžšđ"
+                                                     << "čćžšđ" << false;
+        QTest::newRow("an input method's text that fits") << "1234567|"
+                                                          << "commit"
+                                                          << "ab"
+                                                          << "1234567ab" << false;
+        QTest::newRow("an input method's text a byte too long") << "12345678|"
+                                                                << "commit"
+                                                                << "ćž"
+                                                                << "12345678" << true;
+        QTest::newRow("deleting, also when over the capacity") << "123456789012|"
+                                                               << "key"
+                                                               << "Backspace"
+                                                               << "12345678901" << false;
+    }
+    void capacityRefusesInput()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, how);
+        QFETCH(QString, input);
+        QFETCH(QString, after);
+        QFETCH(bool, refused);
+        TextPanel panel(QString{});
+        panel.setCapacity(10);
+        QString plain = text;
+        plain.remove(u'|').remove(u'[').remove(u']').replace("\r\n", "\n");
+        panel.setText(plain);
+        const qsizetype caret = text.indexOf(u'|');
+        QTextCursor cursor(panel.document());
+        if (caret >= 0) {
+            cursor.setPosition(int(caret));
+        } else {
+            QString marks = text;
+            marks.replace("\r\n", "\n");
+            cursor.setPosition(int(marks.indexOf(u'[')));
+            cursor.setPosition(int(marks.indexOf(u']')) - 1, QTextCursor::KeepAnchor);
+        }
+        panel.setTextCursor(cursor);
+        QSignalSpy reached(&panel, &TextPanel::capacityReached);
+
+        if (how == "type") {
+            QTest::sendKeyEvent(QTest::Click, &panel, Qt::Key_unknown, input, Qt::NoModifier);
+        } else if (how == "key") {
+            QTest::keyClick(&panel, input == "Return" ? Qt::Key_Return : Qt::Key_Backspace);
+        } else if (how == "paste") {
+            QApplication::clipboard()->setText(input);
+            panel.paste();
+        } else {
+            QInputMethodEvent event;
+            event.setCommitString(input);
+            QApplication::sendEvent(&panel, &event);
+        }
+        QCOMPARE(panel.text(), after);
+        QCOMPARE(reached.count(), refused ? 1 : 0);
+        QCOMPARE(TextPanel::encodedSize(panel.text()), content::encode(panel.text()).size());
+    }
+
+    // A text of millions of lines takes Qt seconds: it goes in piece by piece under a busy
+    // cursor, and the window paints and timers run meanwhile; the panel then holds exactly the
+    // text, as setPlainText leaves it (nothing to undo, nothing modified, the caret at the
+    // start). A newer text that comes meanwhile wins.
+    void longTextLoadsWhileThePanelPaints()
+    {
+        QString text;
+        for (int i = 0; i < TextPanel::LoadedInPiecesFrom; ++i)
+            text += QStringLiteral("red %1\r\n").arg(i);
+        TextPanel panel(QStringLiteral("staro"));
+        panel.resize(457, 185);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        PaintCounter paints(panel.viewport());
+        QList<Qt::CursorShape> cursors;
+        QTimer tick;
+        tick.setInterval(0);
+        connect(&tick, &QTimer::timeout, &panel, [&] {
+            cursors << (QApplication::overrideCursor() ? QApplication::overrideCursor()->shape()
+                                                       : Qt::ArrowCursor);
+        });
+        tick.start();
+        panel.setText(text);
+        tick.stop();
+        QVERIFY(paints.count > 0);
+        QVERIFY(!cursors.isEmpty());
+        QVERIFY(cursors.count(Qt::BusyCursor) == cursors.size());
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(panel.text(), text);
+        QVERIFY(!panel.document()->isUndoAvailable());
+        QVERIFY(!panel.document()->isModified());
+        QCOMPARE(panel.textCursor().position(), 0);
+
+        // A newer text while the long one goes in.
+        QTimer::singleShot(0, &panel, [&] { panel.setText(QStringLiteral("novo")); });
+        panel.setText(text);
+        QCOMPARE(panel.text(), QStringLiteral("novo"));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // A letter under more combining marks than any writing uses is shown without shaping,
+    // which took Qt seconds on such a run; any other text is shaped, also after such a one,
+    // and a font chosen meanwhile keeps the way the text is shown.
+    void longMarkRunsShownWithoutShaping_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("marks");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("shaped");
+        const int longest = TextPanel::LongestMarkRunShaped;
+        QTest::newRow("accented letters") << "akcenat: a" << 1 << "." << true;
+        QTest::newRow("the longest run still shaped") << "akcenat: a" << longest << "." << true;
+        QTest::newRow("one mark more") << "akcenat: a" << longest + 1 << "." << false;
+        QTest::newRow("one mark more, at the start") << "" << longest + 1 << " tekst" << false;
+        QTest::newRow("one mark more, at the end") << "tekst a" << longest + 1 << "" << false;
+        QTest::newRow("long runs one letter apart")
+            << "a" << longest << QString(QStringLiteral("b") + QString(longest, QChar(0x0301)))
+            << true;
+    }
+    void longMarkRunsShownWithoutShaping()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, marks);
+        QFETCH(QString, after);
+        QFETCH(bool, shaped);
+        const QString text = before + QString(marks, QChar(0x0301)) + after;
+        TextPanel panel(QString{});
+        panel.setText(text);
+        QCOMPARE(panel.text(), text);
+        const auto isShaped = [&] {
+            return !(panel.font().styleStrategy() & QFont::PreferNoShaping);
+        };
+        QCOMPARE(isShaped(), shaped);
+        QFont chosen(QStringLiteral("DejaVu Sans"));
+        chosen.setPixelSize(16);
+        panel.setTextFont(chosen, Qt::yellow);
+        QCOMPARE(isShaped(), shaped);
+        QCOMPARE(panel.font().family(), chosen.family());
+        panel.setText(QStringLiteral("obican tekst"));
+        QVERIFY(isShaped());
     }
 
     // Neither panel waits on a FIFO or reads a device: each keeps its text and says the file

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/catalog.h"
+#include "smalldisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,8 @@
 #include <QtTest>
 
 #include <csignal>
+#include <optional>
+#include <sys/mount.h>
 #include <sys/types.h>
 
 namespace {
@@ -289,6 +292,86 @@ private slots:
         QCOMPARE(started.cwd, QDir(data.path()).canonicalPath() + "/varelok");
         QVERIFY(QFile::exists(data.filePath("varelok/Start.nuv")));
         QVERIFY(!QFile::exists(home.filePath(".local/share/varelok")));
+    }
+
+    // When the learner's folder cannot be made or filled, the program starts only to show what
+    // failed and where, and the launcher leaves no half copy behind.
+    void launcherSaysWhatFailed_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("no home folder") << "no home"
+                                        << "nohome"
+                                        << "HOME nije zadat";
+        QTest::newRow("a read-only home") << "read-only"
+                                          << "readonly"
+                                          << "upis u nju nije dozvoljen";
+        QTest::newRow("a full disk") << "full"
+                                     << "nospace"
+                                     << "nema mesta na disku";
+    }
+    void launcherSaysWhatFailed()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, cause);
+        QFETCH(QString, why);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        std::optional<SmallDisk> disk;
+        bool readOnlyMount = false;
+        if (fault != "no home") {
+            disk.emplace(home.filePath("disk"));
+            if (!disk->isMounted())
+                QSKIP("a tmpfs cannot be mounted here (needs root or CAP_SYS_ADMIN)");
+            if (fault == "full") {
+                QVERIFY(disk->leaveRoom(0));
+            } else {
+                readOnlyMount =
+                    ::mount(nullptr, QFile::encodeName(home.filePath("disk")).constData(), nullptr,
+                            MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+                QVERIFY(readOnlyMount);
+            }
+        }
+        QProcessEnvironment env = learner(home.filePath("disk"));
+        if (fault == "no home")
+            env.remove("HOME");
+        const QString folder =
+            fault == "no home" ? QString() : home.filePath("disk/.local/share/varelok");
+        QProcess launcher;
+        launcher.setProcessEnvironment(env);
+        launcher.start(m_prefix + "/bin/varelok", {});
+        QVERIFY(launcher.waitForStarted());
+        // The message box waits for the learner; what it says is on standard error too.
+        QByteArray said;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                said += launcher.readAllStandardError();
+                return said.contains("Fascikla: ") || launcher.state() == QProcess::NotRunning;
+            },
+            20000));
+        const Started started = inspect(launcher.processId());
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(launcher.processId()));
+        const QList<QByteArray> args =
+            cmdline.open(QIODevice::ReadOnly) ? cmdline.readAll().split('\0') : QList<QByteArray>();
+        launcher.kill();
+        launcher.waitForFinished();
+        QCOMPARE(started.exe, installedProgram());
+        QCOMPARE(args.mid(1, 3), QList<QByteArray>({"--launcher-failed", cause.toUtf8(),
+                                                    QFile::encodeName(folder)}));
+        const QString text = QString::fromUtf8(said);
+        QVERIFY2(text.contains("varelok: Varelok ne može da se pokrene"), qPrintable(text));
+        QVERIFY2(text.contains(why), qPrintable(text));
+        QVERIFY2(text.contains("Fascikla: " + (folder.isEmpty() ? QString("nepoznata") : folder)),
+                 qPrintable(text));
+        if (!folder.isEmpty() && QFileInfo::exists(folder)) {
+            const QStringList hidden = QDir(folder).entryList(QDir::Hidden | QDir::Files);
+            for (const QString &name : hidden)
+                QVERIFY2(!name.startsWith('.'), qPrintable(name));
+        }
+        if (readOnlyMount)
+            ::mount(nullptr, QFile::encodeName(home.filePath("disk")).constData(), nullptr,
+                    MS_REMOUNT, nullptr);
     }
 
     // Two launchers at once, as a double click does, both start and leave whole files.

@@ -5,6 +5,10 @@
 //   type TEXT   types TEXT (UTF-8) at the end of the notes, key by key
 //   save        "Sacuvaj promene"
 //   text        answers "text <the notes' UTF-8 in hex>"
+//   close       clicks the "Beleske" that closes the notes
+//   copy        writes the recovery copy of the unsaved edits at once
+//   limit BYTES files may grow only so far from now on; past it the process is killed
+//               (SIGXFSZ), as a save killed half-way
 // Each command is answered "done <command>" once it has run. The arguments answer the
 // questions in order ("Da" or "Ne"); each question is written as "asked <text>", each error
 // as "error <text>".
@@ -14,6 +18,7 @@
 #include "browser/textpanel.h"
 #include "common/errors.h"
 #include "common/questions.h"
+#include "notes/notesrecovery.h"
 #include "typing.h"
 
 #include <QApplication>
@@ -21,6 +26,7 @@
 #include <QSocketNotifier>
 
 #include <cstdio>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -46,6 +52,17 @@ void run(TFormStart &window, const QByteArray &line)
         errors::guard([&] { window.Sacuvaj1Click(); });
     } else if (command == "text") {
         say("text " + window.Memo2->text().toUtf8().toHex());
+    } else if (command == "close") {
+        window.BitBtn14->click();
+    } else if (command == "copy") {
+        errors::guard([&] { window.notesRecovery()->writeNow(); });
+    } else if (command == "limit") {
+        const rlimit none{0, 0};
+        ::setrlimit(RLIMIT_CORE, &none); // the kill leaves no core file behind
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = argument.toULongLong();
+        ::setrlimit(RLIMIT_FSIZE, &limit);
     }
     say("done " + command);
 }

@@ -5,15 +5,19 @@
 #include "common/contentfile.h"
 #include "common/errors.h"
 #include "errorrecorder.h"
+#include "filesizelimit.h"
 #include "notes/notesfile.h"
 #include "notes/notesrecovery.h"
 #include "permissions.h"
 #include "questionrecorder.h"
+#include "recoverytimers.h"
 #include "typing.h"
 #include "workdir.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QtTest>
@@ -31,13 +35,21 @@ const QString ReplaceQuestion =
     QStringLiteral("Beleske.nuv nije mogla da se pročita. Zameniti je tekstom iz panela?");
 const QString RecoveryQuestion =
     QStringLiteral("Pronađene su nesačuvane beleške od ranije. Vratiti ih?");
+const QString ChangedQuestion = QStringLiteral(
+    "Beleske.nuv je u međuvremenu promenjena na disku. Zameniti je tekstom iz panela?");
 const QString TooLarge = QStringLiteral("Beleške su veće od 4 MiB i ne mogu da se sačuvaju. "
                                         "Ništa nije upisano; skratite ih pa ih sačuvajte ponovo.");
+const QString NotesFull =
+    QStringLiteral("Beleške ne mogu biti veće od 4 MiB; ovaj unos nije dodat.");
+// Held while a window has the notes open.
+const QString Lock = QStringLiteral("Beleske.nuv.lock");
 
-// What is at the name: its bytes, "<none>" or "<dir>".
+// What is at the name: its bytes, "<none>", "<dir>" or "<link>".
 QByteArray describe(const WorkDir &dir, const QString &name)
 {
     const QFileInfo info(dir.filePath(name));
+    if (info.isSymLink())
+        return "<link>";
     if (!info.exists())
         return "<none>";
     if (info.isDir())
@@ -98,37 +110,32 @@ bool isClosedState(const TFormStart &w)
     return !w.Memo2->isVisible() && !w.BitBtn14->isVisible() && w.BitBtn1->isVisible();
 }
 
-#ifdef Q_OS_UNIX
-// Files may grow only to the limit while it lives: a write that fails midway, even as root.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-    bool isSet() const { return m_set; }
-
-private:
-    rlimit m_old{};
-    bool m_set = false;
-};
-#endif
-
 } // namespace
 
 class TestNotes : public QObject
 {
     Q_OBJECT
 
+    // Every window's recovery copy waits for the test to fire its timer.
+    RecoveryTimers m_timers;
+
+    // Writes the copy of the window's edits as its timer would, and waits for it.
+    std::optional<bool> writeCopy(TFormStart &w)
+    {
+        return fireAndWaitForCopy(*w.notesRecovery(), m_timers.last());
+    }
+
 private slots:
+    void init()
+    {
+        // Closing the main window ends the program (QCoreApplication::exit), and from then on
+        // no event loop runs in this process: a question box would close at once, a wait for a
+        // signal end before it came. The application's own loop, run and ended at once, lets
+        // them run again.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+
     void closedAtStart()
     {
         WorkDir dir;
@@ -201,12 +208,13 @@ private slots:
         QVERIFY(w.isVisible());
     }
 
-    // Reopening reloads the file only when the panel holds no unsaved edits.
+    // Reopening reloads the file only when the panel holds no unsaved edits; saving them over
+    // a file changed meanwhile asks first.
     void reopeningKeepsUnsavedEdits()
     {
         WorkDir dir;
         ErrorRecorder recorder;
-        QuestionRecorder questions;
+        QuestionRecorder questions({questions::Answer::Yes});
         Fixture f(dir, "sacuvano");
         TFormStart &w = *f.window;
         typeText(w.Memo2, "X");
@@ -218,11 +226,85 @@ private slots:
         QVERIFY(w.Memo2->document()->isModified());
 
         action(&w, "Sacuvaj1")->trigger();
+        QCOMPARE(questions.asked, QStringList{ChangedQuestion});
+        QCOMPARE(dir.read("Beleske.nuv"), QByteArray("Xsacuvano"));
+        QCOMPARE(dir.read(notes::BackupName), QByteArray("promenjeno na disku"));
         dir.write("Beleske.nuv", "promenjeno posle cuvanja");
         w.BitBtn14->click();
         w.BitBtn1->click();
         QCOMPARE(w.Memo2->text(), QStringLiteral("promenjeno posle cuvanja"));
-        QVERIFY(questions.asked.isEmpty());
+        QCOMPARE(questions.asked, QStringList{ChangedQuestion});
+        QVERIFY(recorder.messages.isEmpty());
+    }
+
+    // Another program, or the learner by hand, changed the file since it was read: saving asks
+    // before it replaces that text, and keeps it as the backup.
+    void savingOverChangesOnDiskAsks_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QByteArray>("fileAfter");
+        QTest::addColumn<QByteArray>("backupAfter");
+        QTest::newRow("Da: replaced, the other text kept as the backup")
+            << int(questions::Answer::Yes) << QByteArray("stare i moje") << QByteArray("tuđe");
+        QTest::newRow("Ne: the other text stays")
+            << int(questions::Answer::No) << QByteArray("tuđe") << QByteArray("<none>");
+        QTest::newRow("unanswered: the other text stays")
+            << int(questions::Answer::None) << QByteArray("tuđe") << QByteArray("<none>");
+    }
+    void savingOverChangesOnDiskAsks()
+    {
+        QFETCH(int, answer);
+        QFETCH(QByteArray, fileAfter);
+        QFETCH(QByteArray, backupAfter);
+        WorkDir dir;
+        ErrorRecorder recorder;
+        QuestionRecorder questions({questions::Answer(answer)});
+        Fixture f(dir, "stare");
+        TFormStart &w = *f.window;
+        w.Memo2->moveCursor(QTextCursor::End);
+        typeText(w.Memo2, " i moje");
+        dir.write(notes::FileName, "tuđe");
+        action(&w, "Sacuvaj1")->trigger();
+        QCOMPARE(questions.asked, QStringList{ChangedQuestion});
+        QCOMPARE(describe(dir, notes::FileName), fileAfter);
+        QCOMPARE(describe(dir, notes::BackupName), backupAfter);
+        QCOMPARE(w.Memo2->document()->isModified(), answer != int(questions::Answer::Yes));
+        QVERIFY(recorder.messages.isEmpty());
+    }
+
+    // A second window on the same folder shows the notes read-only and says so, where the
+    // learner looks and to a screen reader; once the first is gone, reopening edits them.
+    void secondWindowOnlyShowsTheNotes()
+    {
+        WorkDir dir;
+        ErrorRecorder recorder;
+        QuestionRecorder questions;
+        auto first = std::make_unique<Fixture>(dir, "stare");
+        QVERIFY(!first->window->Memo2->isReadOnly());
+        TFormStart second;
+        second.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&second));
+        second.BitBtn1->click();
+        const QString elsewhere =
+            QString::fromUtf8("Beleške su otvorene u drugom prozoru programa.");
+        QCOMPARE(recorder.messages, QStringList{elsewhere});
+        QCOMPARE(second.Memo2->text(), QStringLiteral("stare"));
+        QVERIFY(second.Memo2->isReadOnly());
+        QCOMPARE(second.Memo2->accessibleDescription(), elsewhere);
+        QCOMPARE(second.Memo2->toolTip(), elsewhere);
+        typeText(second.Memo2, "x");
+        QCOMPARE(second.Memo2->text(), QStringLiteral("stare"));
+
+        first.reset();
+        second.BitBtn14->click();
+        second.BitBtn1->click();
+        QVERIFY(!second.Memo2->isReadOnly());
+        QCOMPARE(second.Memo2->accessibleDescription(), QString());
+        typeText(second.Memo2, "x");
+        action(&second, "Sacuvaj1")->trigger();
+        QCOMPARE(dir.read(notes::FileName), QByteArray("xstare"));
+        QCOMPARE(recorder.messages, QStringList{elsewhere});
+        QCOMPARE(questions.asked, QStringList());
     }
 
     // What an opening finds, what saving after it does, and that the panel can always be
@@ -251,29 +333,35 @@ private slots:
         QTest::newRow("saved notes")
             << "notes"
             << "stare" << none << ne << none << QByteArray("stare nove") << QByteArray("<none>");
+        // A failed opening shows an empty panel: its initial text "Memo2" is no notes, and
+        // saving after "Da" must not write it into the file.
         QTest::newRow("over the capacity, Da: the old file becomes the backup")
             << "huge"
-            << "Memo2" << tooLarge << da << replace << QByteArray("Memo2 nove")
-            << QByteArray("<huge>");
+            << "" << tooLarge << da << replace << QByteArray(" nove") << QByteArray("<huge>");
         QTest::newRow("over the capacity, Ne: nothing written")
             << "huge"
-            << "Memo2" << tooLarge << ne << replace << QByteArray("<huge>") << QByteArray("<none>");
+            << "" << tooLarge << ne << replace << QByteArray("<huge>") << QByteArray("<none>");
         QTest::newRow("over the capacity, unanswered (the program ends): nothing written")
             << "huge"
-            << "Memo2" << tooLarge << int(questions::Answer::None) << replace
-            << QByteArray("<huge>") << QByteArray("<none>");
+            << "" << tooLarge << int(questions::Answer::None) << replace << QByteArray("<huge>")
+            << QByteArray("<none>");
         QTest::newRow("an older backup is replaced")
             << "huge+backup"
-            << "Memo2" << tooLarge << da << replace << QByteArray("Memo2 nove")
-            << QByteArray("<huge>");
+            << "" << tooLarge << da << replace << QByteArray(" nove") << QByteArray("<huge>");
         QTest::newRow("not a file (a directory), Da")
             << "directory"
-            << "Memo2" << cannotOpen << da << replace << QByteArray("Memo2 nove")
-            << QByteArray("<dir>");
+            << "" << cannotOpen << da << replace << QByteArray(" nove") << QByteArray("<dir>");
 #ifdef Q_OS_LINUX
-        QTest::newRow("no permission to read, Ne") << "unreadable"
-                                                   << "Memo2" << cannotOpen << ne << replace
-                                                   << QByteArray("tajno") << QByteArray("<none>");
+        QTest::newRow("no permission to read, Ne")
+            << "unreadable"
+            << "" << cannotOpen << ne << replace << QByteArray("tajno") << QByteArray("<none>");
+        // A link whose notes are gone (a moved folder, an unplugged disk) is no first use.
+        QTest::newRow("dangling link, Ne: the link stays")
+            << "dangling"
+            << "" << cannotOpen << ne << replace << QByteArray("<link>") << QByteArray("<none>");
+        QTest::newRow("dangling link, Da: a file in its place, the link kept as the backup")
+            << "dangling"
+            << "" << cannotOpen << da << replace << QByteArray(" nove") << QByteArray("<link>");
 #endif
     }
     void notesStates()
@@ -298,6 +386,9 @@ private slots:
             QVERIFY(QDir(dir.path()).mkdir(notes::FileName));
         else if (setup == "unreadable")
             dir.write(notes::FileName, "tajno");
+        else if (setup == "dangling")
+            QVERIFY(
+                QFile::link(dir.filePath("nestalo/Beleske.nuv"), dir.filePath(notes::FileName)));
         if (setup == "huge+backup")
             dir.write(notes::BackupName, "starija kopija");
         std::optional<PermissionsHold> permissions;
@@ -323,6 +414,8 @@ private slots:
         QCOMPARE(questions.asked, asked);
         QCOMPARE(recorder.messages, errors);
         const auto expand = [&](const QByteArray &d) { return d == "<huge>" ? huge : d; };
+        // The link itself, never written through.
+        QVERIFY(!QFile::exists(dir.filePath("nestalo/Beleske.nuv")));
         QCOMPARE(describe(dir, notes::FileName), expand(fileAfter));
         QCOMPARE(describe(dir, notes::BackupName), expand(backupAfter));
         QCOMPARE(w.Memo2->document()->isModified(),
@@ -401,13 +494,18 @@ private slots:
 #endif
             QCOMPARE(dir.read("Beleske.nuv"), QByteArray("stare beleske"));
         }
-        QCOMPARE(recorder.messages, QStringList{"Datoteka Beleske.nuv ne može da se napravi."});
+        QCOMPARE(
+            recorder.messages,
+            QStringList{how == "directory"
+                            ? QString::fromUtf8(
+                                  "Datoteka Beleske.nuv nije sačuvana: na tom mestu je fascikla.")
+                            : "Datoteka Beleske.nuv nije sačuvana: datoteka bi bila prevelika."});
         QCOMPARE(w.Memo2->text(), edited);
         QVERIFY(w.Memo2->document()->isModified());
         // No temporary file is left behind.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-                 how == "directory" ? QStringList{"Start.nuv"}
-                                    : QStringList({"Beleske.nuv", "Start.nuv"}));
+                 how == "directory" ? QStringList({Lock, "Start.nuv"})
+                                    : QStringList({"Beleske.nuv", Lock, "Start.nuv"}));
     }
 
     void exitAsksAboutUnsavedNotes_data()
@@ -467,9 +565,10 @@ private slots:
         QCOMPARE(questions, asked ? 1 : 0);
         QCOMPARE(w.isVisible(), !closes);
         QCOMPARE(dir.read("Beleske.nuv"), fileAfter);
-        QCOMPARE(recorder.messages, saveFails
-                                        ? QStringList{"Datoteka Beleske.nuv ne može da se napravi."}
-                                        : QStringList{});
+        QCOMPARE(recorder.messages,
+                 saveFails ? QStringList{QString::fromUtf8(
+                                 "Datoteka Beleske.nuv nije sačuvana: na tom mestu je fascikla.")}
+                           : QStringList{});
     }
 
     // An error while asking is reported like any other and keeps the window and the edits.
@@ -544,7 +643,7 @@ private slots:
             QCOMPARE(recorder.messages, QStringList{TooLarge});
             QCOMPARE(dir.read("Beleske.nuv"), QByteArray("stare"));
             QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-                     QStringList({"Beleske.nuv", "Start.nuv"}));
+                     QStringList({"Beleske.nuv", Lock, "Start.nuv"}));
         }
     }
 
@@ -578,25 +677,46 @@ private slots:
         QCOMPARE(inodeOf(dir.filePath("Beleske.nuv")) == before, readOnlyFolder);
         QVERIFY(!f.window->Memo2->document()->isModified());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList({"Beleske.nuv", "Start.nuv"}));
+                 QStringList({"Beleske.nuv", Lock, "Start.nuv"}));
     }
 
-    // A copy that cannot be written is reported, once rather than at every pause in typing.
-    void recoveryFailureReportedOnce()
+    // A copy that cannot be written is reported once rather than at every pause in typing;
+    // once a copy was written again, a new failure is news and is reported again.
+    void recoveryFailureReportedOnceUntilAWriteSucceeds()
     {
         WorkDir dir;
         ErrorRecorder recorder;
         Fixture f(dir, "stare");
+        TFormStart &w = *f.window;
         const QFile::Permissions folder = QFile::permissions(dir.path());
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-        const auto restore = qScopeGuard([&] { QFile::setPermissions(dir.path(), folder); });
+        const auto setFolderWritable = [&](bool writable) {
+            return QFile::setPermissions(dir.path(),
+                                         writable ? folder : QFile::ReadOwner | QFile::ExeOwner);
+        };
+        const auto restore = qScopeGuard([&] { setFolderWritable(true); });
+        QVERIFY(setFolderWritable(false));
         PermissionsHold permissions; // the writer thread starts under it, and inherits it
-        typeText(f.window->Memo2, "a");
-        const QStringList once{"Datoteka Beleske.nuv.oporavak ne može da se napravi."};
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.messages, once, 10000);
-        typeText(f.window->Memo2, "b");
-        QTest::qWait(int(NotesRecovery::Delay.count()) + 1000);
-        QCOMPARE(recorder.messages, once);
+        const QString failed = QStringLiteral(
+            "Datoteka Beleske.nuv.oporavak nije sačuvana: fascikla ne dozvoljava upis.");
+
+        typeText(w.Memo2, "a");
+        QCOMPARE(writeCopy(w), false);
+        QCOMPARE(recorder.messages, QStringList{failed});
+        typeText(w.Memo2, "b");
+        QCOMPARE(writeCopy(w), false);
+        QCOMPARE(recorder.messages, QStringList{failed});
+
+        QVERIFY(setFolderWritable(true));
+        typeText(w.Memo2, "c");
+        QCOMPARE(writeCopy(w), true);
+        QCOMPARE(dir.read(notes::RecoveryName), QByteArray("abcstare"));
+        QCOMPARE(recorder.messages, QStringList{failed});
+
+        QVERIFY(setFolderWritable(false));
+        typeText(w.Memo2, "d");
+        QCOMPARE(writeCopy(w), false);
+        QCOMPARE(recorder.messages, QStringList({failed, failed}));
+        QCOMPARE(dir.read(notes::RecoveryName), QByteArray("abcstare"));
         recorder.messages.clear();
     }
 
@@ -609,8 +729,10 @@ private slots:
         QCOMPARE(::mkdir(folder.constData(), 0755), 0);
         QCOMPARE(::chdir(folder.constData()), 0);
         const auto leave = qScopeGuard([&] {
-            for (const char *name : {"/Beleske.nuv", "/Beleske.nuv.oporavak", "/Start.nuv"})
+            for (const char *name :
+                 {"/Beleske.nuv", "/Beleske.nuv.oporavak", "/Beleske.nuv.lock", "/Start.nuv"})
                 ::unlink((folder + name).constData());
+            QCOMPARE(::chdir(QFile::encodeName(dir.path()).constData()), 0);
             ::rmdir(folder.constData());
         });
         {
@@ -629,11 +751,11 @@ private slots:
         QCOMPARE(saved.readAll(), QString::fromUtf8("beleške").toUtf8());
 
         typeText(w.Memo2, "!");
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(notes::RecoveryName), 10000);
+        QCOMPARE(writeCopy(w), true);
+        QVERIFY(QFile::exists(notes::RecoveryName));
         action(&w, "Sacuvaj1")->trigger();
         QVERIFY(!QFile::exists(notes::RecoveryName));
         QCOMPARE(recorder.messages, QStringList());
-        QCOMPARE(::chdir(QFile::encodeName(dir.path()).constData()), 0);
     }
 #endif
 
@@ -663,8 +785,8 @@ private slots:
         });
         w.Memo2->moveCursor(QTextCursor::End);
         typeText(w.Memo2, QString::fromUtf8(" čćž"));
-        QTRY_COMPARE_WITH_TIMEOUT(dir.read(notes::RecoveryName),
-                                  QString::fromUtf8("stare čćž").toUtf8(), 10000);
+        QCOMPARE(writeCopy(w), true);
+        QCOMPARE(dir.read(notes::RecoveryName), QString::fromUtf8("stare čćž").toUtf8());
         typeText(w.Memo2, "!");
         if (then == "save") {
             action(&w, "Sacuvaj1")->trigger();
@@ -686,36 +808,47 @@ private slots:
         QCOMPARE(recorder.messages, QStringList());
     }
 
-    // Loading the notes is no edit: opening alone leaves no copy behind.
+    // Loading the notes is no edit: opening alone never starts the wait for a copy, nor does
+    // reopening them.
     void openingAloneWritesNoCopy()
     {
         WorkDir dir;
         ErrorRecorder recorder;
         Fixture f(dir, "stare");
-        QTest::qWait(int(NotesRecovery::Delay.count()) + 1000);
+        f.window->BitBtn14->click();
+        f.window->BitBtn1->click();
+        QCOMPARE(m_timers.last().starts, 0);
+        QVERIFY(!m_timers.last().isActive());
         QVERIFY(!QFile::exists(dir.filePath(notes::RecoveryName)));
     }
 
-    // The copy is written during steady typing too, not only once the learner pauses.
+    // The wait starts with the first change since the last write and is not started again by
+    // the changes after it, so steady typing is kept every two seconds too, not only once the
+    // learner pauses.
     void steadyTypingIsKept()
     {
         WorkDir dir;
         ErrorRecorder recorder;
         Fixture f(dir, "");
-        const int pause = int(NotesRecovery::Delay.count()) / 4;
-        bool keptWhileTyping = false;
-        for (int i = 0; i < 16 && !keptWhileTyping; ++i) {
-            typeText(f.window->Memo2, "a");
-            QTest::qWait(pause);
-            keptWhileTyping = QFile::exists(dir.filePath(notes::RecoveryName));
-        }
-        QVERIFY(keptWhileTyping);
+        TFormStart &w = *f.window;
+        RecoveryTimers::Timer &timer = m_timers.last();
+        typeText(w.Memo2, "a");
+        QCOMPARE(timer.starts, 1);
+        typeText(w.Memo2, "bcd");
+        QCOMPARE(timer.starts, 1);
+        QCOMPARE(writeCopy(w), true);
+        QCOMPARE(dir.read(notes::RecoveryName), QByteArray("abcd"));
+        typeText(w.Memo2, "e");
+        QCOMPARE(timer.starts, 2);
+        QCOMPARE(writeCopy(w), true);
+        QCOMPARE(dir.read(notes::RecoveryName), QByteArray("abcde"));
     }
 
     void recoveryOfferedOnOpening_data()
     {
         QTest::addColumn<QString>("notesFile");
-        QTest::addColumn<int>("copyAge"); // seconds, relative to the notes file
+        QTest::addColumn<QString>("copy"); // what stands at the copy's name
+        QTest::addColumn<int>("copyAge");  // seconds, relative to the notes file
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<QString>("shown");
@@ -723,18 +856,46 @@ private slots:
         const int da = int(questions::Answer::Yes);
         const int ne = int(questions::Answer::No);
         QTest::newRow("newer copy, Da: its text, as unsaved edits")
-            << "stare" << 60 << da << true << "iz kopije" << true;
+            << "stare"
+            << "file" << 60 << da << true << "iz kopije" << true;
         QTest::newRow("newer copy, Ne: the saved notes, and the copy goes")
-            << "stare" << 60 << ne << true << "stare" << false;
-        QTest::newRow("no notes file, Da") << "<none>" << 0 << da << true << "iz kopije" << true;
+            << "stare"
+            << "file" << 60 << ne << true << "stare" << false;
+        QTest::newRow("no notes file, Da") << "<none>"
+                                           << "file" << 0 << da << true << "iz kopije" << true;
         QTest::newRow("unanswered (the program ends): the copy stays for the next start")
-            << "stare" << 60 << int(questions::Answer::None) << true << "stare" << true;
+            << "stare"
+            << "file" << 60 << int(questions::Answer::None) << true << "stare" << true;
         QTest::newRow("copy older than the notes: not offered")
-            << "stare" << -60 << da << false << "stare" << true;
+            << "stare"
+            << "file" << -60 << da << false << "stare" << true;
+        QTest::newRow("copy of exactly the notes' time: offered")
+            << "stare"
+            << "file" << 0 << da << true << "iz kopije" << true;
+#ifdef Q_OS_UNIX
+        // Only a regular file of the learner's own is a copy the program wrote.
+        QTest::newRow("a link to another file, newer: not offered, its file not shown")
+            << "stare"
+            << "link" << 60 << da << false << "stare" << true;
+        QTest::newRow("a dangling link: not offered")
+            << "stare"
+            << "dangling" << 60 << da << false << "stare" << true;
+        QTest::newRow("a FIFO: not offered, nothing waits")
+            << "stare"
+            << "fifo" << 60 << da << false << "stare" << true;
+        QTest::newRow("a hard link, Ne: only the copy's name goes, the other file stays")
+            << "stare"
+            << "hardlink" << 60 << ne << true << "stare" << false;
+        if (::geteuid() == 0)
+            QTest::newRow("another user's file: not offered")
+                << "stare"
+                << "foreign" << 60 << da << false << "stare" << true;
+#endif
     }
     void recoveryOfferedOnOpening()
     {
         QFETCH(QString, notesFile);
+        QFETCH(QString, copy);
         QFETCH(int, copyAge);
         QFETCH(int, answer);
         QFETCH(bool, asked);
@@ -742,11 +903,30 @@ private slots:
         QFETCH(bool, copyKept);
         WorkDir dir;
         dir.write("Start.nuv", "start");
-        dir.write(notes::RecoveryName, "iz kopije");
+        const QString other = QStringLiteral("drugo.txt");
+        const QString copyPath = dir.filePath(notes::RecoveryName);
+        if (copy == "file" || copy == "foreign") {
+            dir.write(notes::RecoveryName, "iz kopije");
+        } else if (copy == "link" || copy == "hardlink") {
+            dir.write(other, "tuđa datoteka");
+            if (copy == "link")
+                QVERIFY(QFile::link(dir.filePath(other), copyPath));
+            else
+                QCOMPARE(::link(QFile::encodeName(dir.filePath(other)).constData(),
+                                QFile::encodeName(copyPath).constData()),
+                         0);
+        } else if (copy == "dangling") {
+            QVERIFY(QFile::link(dir.filePath("nestalo.txt"), copyPath));
+        } else if (copy == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(copyPath).constData(), 0600), 0);
+        }
+        if (copy == "foreign")
+            QCOMPARE(::chown(QFile::encodeName(copyPath).constData(), 65534, 65534), 0);
         if (notesFile != "<none>") {
             dir.write(notes::FileName, notesFile.toUtf8());
             setModified(dir, notes::FileName, -120);
-            setModified(dir, notes::RecoveryName, -120 + copyAge);
+            setModified(dir, copy == "link" || copy == "hardlink" ? other : notes::RecoveryName,
+                        -120 + copyAge);
         }
         ErrorRecorder recorder;
         QuestionRecorder questions({questions::Answer(answer)});
@@ -755,8 +935,211 @@ private slots:
         QCOMPARE(questions.asked, asked ? QStringList{RecoveryQuestion} : QStringList());
         QCOMPARE(w.Memo2->text(), shown);
         QCOMPARE(w.Memo2->document()->isModified(), shown == "iz kopije");
+        QCOMPARE(QFileInfo(copyPath).exists() || QFileInfo(copyPath).isSymLink(), copyKept);
+        if (copy == "link" || copy == "hardlink")
+            QCOMPARE(dir.read(other), QString::fromUtf8("tuđa datoteka").toUtf8());
+        QCOMPARE(recorder.messages, QStringList());
+    }
+
+#ifdef Q_OS_UNIX
+    // Whatever stands at the copy's name is replaced by the program's own file, private to the
+    // learner: a link is never written through, nor is another name of the same file.
+    void recoveryCopyNeverWrittenThroughALink_data()
+    {
+        QTest::addColumn<QString>("copy");
+        QTest::newRow("a link to another file of the learner's") << "link";
+        QTest::newRow("a dangling link") << "dangling";
+        QTest::newRow("a hard link") << "hardlink";
+        if (::geteuid() == 0)
+            QTest::newRow("another user's file") << "foreign";
+    }
+    void recoveryCopyNeverWrittenThroughALink()
+    {
+        QFETCH(QString, copy);
+        WorkDir dir;
+        const QString other = dir.filePath(QStringLiteral("drugo.txt"));
+        const QString copyPath = dir.filePath(notes::RecoveryName);
+        dir.write(QStringLiteral("drugo.txt"), "tuđa datoteka");
+        if (copy == "link")
+            QVERIFY(QFile::link(other, copyPath));
+        else if (copy == "dangling")
+            QVERIFY(QFile::link(dir.filePath("nestalo.txt"), copyPath));
+        else if (copy == "hardlink")
+            QCOMPARE(::link(QFile::encodeName(other).constData(),
+                            QFile::encodeName(copyPath).constData()),
+                     0);
+        else
+            dir.write(notes::RecoveryName, "tuđa kopija");
+        if (copy == "foreign")
+            QCOMPARE(::chown(QFile::encodeName(copyPath).constData(), 65534, 65534), 0);
+        ErrorRecorder recorder;
+        QuestionRecorder questions;
+        Fixture f(dir, "stare");
+        typeText(f.window->Memo2, "nove ");
+        QCOMPARE(writeCopy(*f.window), true);
+
+        QCOMPARE(dir.read(QStringLiteral("drugo.txt")),
+                 QString::fromUtf8("tuđa datoteka").toUtf8());
+        QVERIFY(!QFile::exists(dir.filePath("nestalo.txt")));
+        const QFileInfo written(copyPath);
+        QVERIFY(written.isFile() && !written.isSymLink());
+        QCOMPARE(written.ownerId(), ::geteuid());
+        QCOMPARE(dir.read(notes::RecoveryName), QByteArray("nove stare"));
+        QCOMPARE(recorder.messages, QStringList());
+    }
+
+    // The copy is as private as the notes are, and private when there are no notes yet.
+    void recoveryCopyHasTheNotesPermissions_data()
+    {
+        QTest::addColumn<int>("notes");   // permission bits, -1: no notes file
+        QTest::addColumn<int>("oldCopy"); // bits of a copy already there, -1: none
+        QTest::addColumn<int>("copy");
+        QTest::newRow("private notes") << 0600 << -1 << 0600;
+        QTest::newRow("notes the group may read") << 0640 << -1 << 0640;
+        QTest::newRow("notes anyone may read") << 0644 << -1 << 0644;
+        QTest::newRow("no notes file yet: private") << -1 << -1 << 0600;
+        QTest::newRow("an older copy readable by others becomes private") << 0600 << 0644 << 0600;
+        QTest::newRow("read-only notes: the owner may still read and write the copy")
+            << 0400 << -1 << 0600;
+    }
+    void recoveryCopyHasTheNotesPermissions()
+    {
+        QFETCH(int, notes);
+        QFETCH(int, oldCopy);
+        QFETCH(int, copy);
+        WorkDir dir;
+        dir.write("Start.nuv", "start");
+        const auto chmod = [&](const QString &name, int bits) {
+            return ::chmod(QFile::encodeName(dir.filePath(name)).constData(), mode_t(bits)) == 0;
+        };
+        if (notes >= 0) {
+            dir.write(notes::FileName, "stare");
+            QVERIFY(chmod(notes::FileName, notes));
+        }
+        if (oldCopy >= 0) {
+            dir.write(notes::RecoveryName, "stara kopija");
+            QVERIFY(chmod(notes::RecoveryName, oldCopy));
+            setModified(dir, notes::RecoveryName, -600);
+        }
+        // The widest umask there is: the copy's bits do not come from it.
+        const mode_t umask = ::umask(0);
+        const auto restore = qScopeGuard([umask] { ::umask(umask); });
+        ErrorRecorder recorder;
+        QuestionRecorder questions;
+        TFormStart w;
+        w.BitBtn1->click();
+        typeText(w.Memo2, "nove ");
+        QCOMPARE(writeCopy(w), true);
+        struct stat st = {};
+        QCOMPARE(::stat(QFile::encodeName(dir.filePath(notes::RecoveryName)).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), copy);
+        QCOMPARE(recorder.messages, QStringList());
+    }
+#endif
+
+    // The question about an old copy in the real box: only a click on "Ne" throws the copy
+    // away; Escape, or closing the box, keeps it for the next time.
+    void recoveryQuestionInTheBox_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("copyKept");
+        QTest::newRow("Enter takes the preferred Da") << "Enter"
+                                                      << "iz kopije" << true;
+        QTest::newRow("a click on Ne") << "Ne"
+                                       << "stare" << false;
+        QTest::newRow("Escape: no answer, the copy stays") << "Escape"
+                                                           << "stare" << true;
+        QTest::newRow("closed from its title bar: the copy stays") << "close"
+                                                                   << "stare" << true;
+    }
+    void recoveryQuestionInTheBox()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, shown);
+        QFETCH(bool, copyKept);
+        WorkDir dir;
+        dir.write("Start.nuv", "start");
+        dir.write(notes::FileName, "stare");
+        dir.write(notes::RecoveryName, "iz kopije");
+        setModified(dir, notes::FileName, -120);
+        ErrorRecorder recorder;
+        TFormStart w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QString asked;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            asked = box->text();
+            if (how == "Enter") {
+                QTest::keyClick(box, Qt::Key_Return);
+            } else if (how == "Escape") {
+                QTest::keyClick(box, Qt::Key_Escape);
+            } else if (how == "close") {
+                box->close();
+            } else {
+                for (QAbstractButton *button : box->buttons())
+                    if (button->text() == how)
+                        button->click();
+            }
+        });
+        w.BitBtn1->click();
+        QCOMPARE(asked, RecoveryQuestion);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(w.Memo2->text(), shown);
         QCOMPARE(QFile::exists(dir.filePath(notes::RecoveryName)), copyKept);
         QCOMPARE(recorder.messages, QStringList());
+    }
+
+    // The notes never grow past what the next start reads back: typing or pasting past the
+    // capacity is refused with a message and the text kept, and the copy of the edits made up
+    // to it reads back whole.
+    void notesPanelRefusesInputPastTheCapacity_data()
+    {
+        QTest::addColumn<qsizetype>("room"); // bytes left before the capacity
+        QTest::addColumn<QString>("input");  // typed; "paste:" pastes the rest
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("a letter in the last byte") << qsizetype(1) << "a" << true;
+        QTest::newRow("a letter of two bytes in the last one") << qsizetype(1) << "č" << false;
+        QTest::newRow("a line break (CR LF) in the last byte") << qsizetype(1) << "\n" << false;
+        QTest::newRow("a line break in the last two bytes") << qsizetype(2) << "\n" << true;
+        QTest::newRow("a letter at the capacity") << qsizetype(0) << "a" << false;
+        QTest::newRow("pasting what just fits") << qsizetype(6) << "paste:čćž" << true;
+        QTest::newRow("pasting one byte too many") << qsizetype(5) << "paste:čćž" << false;
+    }
+    void notesPanelRefusesInputPastTheCapacity()
+    {
+        QFETCH(qsizetype, room);
+        QFETCH(QString, input);
+        QFETCH(bool, taken);
+        WorkDir dir;
+        ErrorRecorder recorder;
+        QuestionRecorder questions;
+        Fixture f(dir, "");
+        TFormStart &w = *f.window;
+        const QString full = content::normalizeLineBreaks(
+            textOfFileSize(content::Capacity - room, u'a', 78), content::LineBreak::CrLf);
+        w.Memo2->setText(full);
+        w.Memo2->document()->setModified(true); // as if typed up to there
+        w.Memo2->moveCursor(QTextCursor::End);
+        if (input.startsWith("paste:")) {
+            QApplication::clipboard()->setText(input.mid(6));
+            w.Memo2->paste();
+        } else {
+            typeText(w.Memo2, input);
+        }
+        const QString typed = input.startsWith("paste:") ? input.mid(6) : input;
+        QCOMPARE(w.Memo2->text(), taken ? full + QString(typed).replace("\n", "\r\n") : full);
+        QCOMPARE(recorder.messages, taken ? QStringList() : QStringList{NotesFull});
+        QVERIFY(content::encode(w.Memo2->text()).size() <= content::Capacity);
+
+        QCOMPARE(writeCopy(w), true);
+        QCOMPARE(NotesRecovery::read(), w.Memo2->text());
+        action(&w, "Sacuvaj1")->trigger();
+        QCOMPARE(QString::fromUtf8(dir.read(notes::FileName)), w.Memo2->text());
+        QCOMPARE(recorder.messages, taken ? QStringList() : QStringList{NotesFull});
     }
 };
 

@@ -13,6 +13,7 @@ namespace {
 
 const QString RecoveryQuestion =
     QStringLiteral("Pronađene su nesačuvane beleške od ranije. Vratiti ih?");
+const QString OpenElsewhere = QStringLiteral("Beleške su otvorene u drugom prozoru programa.");
 
 // True once the process has handlers for every signal that asks it to end: before that, a
 // signal would end it the default way, which is not what these tests look at.
@@ -96,6 +97,16 @@ public:
     QProcess &process() { return m_process; }
     QStringList lines; // everything else the host said
 
+    // What it said of one kind ("error", "asked"), in order.
+    QStringList said(const QString &kind) const
+    {
+        QStringList out;
+        for (const QString &line : lines)
+            if (line.startsWith(kind + u' '))
+                out << line.mid(kind.size() + 1);
+        return out;
+    }
+
 private:
     QProcess m_process;
 };
@@ -131,12 +142,15 @@ private slots:
             QVERIFY(first.started());
             QVERIFY(first.send("open"));
             QVERIFY(first.send("type " + typed));
+            // Written by the program's own timer.
             QTRY_COMPARE_WITH_TIMEOUT(dir.read(notes::RecoveryName), edited, 15000);
             first.process().kill();
             QVERIFY(first.process().waitForFinished());
             QCOMPARE(first.process().exitStatus(), QProcess::CrashExit);
         }
         QCOMPARE(dir.read(notes::FileName), QByteArray("stare beleske"));
+        // The killed copy's lock stays behind; its process is gone, so the next one takes it.
+        QVERIFY(QFile::exists(dir.filePath(notes::LockName)));
 
         Host second(NOTES_HOST, {answer});
         QVERIFY(second.started());
@@ -181,6 +195,93 @@ private slots:
         QCOMPARE(host.process().exitCode(), 0);
         QCOMPARE(dir.read(notes::RecoveryName), QByteArray("stare nove"));
         QCOMPARE(dir.read(notes::FileName), QByteArray("stare"));
+    }
+
+    // Two copies of the program in one folder: the second only shows the notes, says so, and
+    // neither takes the first one's live edits for old ones nor touches them; once the first
+    // has ended, reopening takes the notes over.
+    void twoCopiesInOneFolder()
+    {
+        WorkDir dir;
+        dir.write("Start.nuv", "start");
+        dir.write(notes::FileName, "stare");
+        Host first(NOTES_HOST);
+        QVERIFY(first.started());
+        QVERIFY(first.send("open"));
+        QVERIFY(first.send("type  prve"));
+        QVERIFY(first.send("copy"));
+        QCOMPARE(dir.read(notes::RecoveryName), QByteArray("stare prve"));
+        // However long a living copy has held the notes, its lock holds.
+        {
+            QFile lock(dir.filePath(notes::LockName));
+            QVERIFY(lock.open(QIODevice::ReadWrite));
+            QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addDays(-1),
+                                     QFileDevice::FileModificationTime));
+        }
+
+        // "Ne" to any question: it would throw the first copy's edits away.
+        Host second(NOTES_HOST, {"Ne"});
+        QVERIFY(second.started());
+        QVERIFY(second.send("open"));
+        QCOMPARE(second.said("error"), QStringList{OpenElsewhere});
+        QCOMPARE(second.said("asked"), QStringList());
+        QCOMPARE(second.notesText(), QStringLiteral("stare"));
+        QVERIFY(second.send("type  druge"));
+        QCOMPARE(second.notesText(), QStringLiteral("stare"));
+        QVERIFY(second.send("save"));
+        QCOMPARE(second.said("error"), QStringList({OpenElsewhere, OpenElsewhere}));
+        QCOMPARE(dir.read(notes::FileName), QByteArray("stare"));
+        QCOMPARE(dir.read(notes::RecoveryName), QByteArray("stare prve"));
+
+        QVERIFY(first.send("save"));
+        QCOMPARE(first.said("error"), QStringList());
+        QCOMPARE(dir.read(notes::FileName), QByteArray("stare prve"));
+        QVERIFY(!QFile::exists(dir.filePath(notes::RecoveryName)));
+        first.process().terminate();
+        QVERIFY(first.process().waitForFinished(30000));
+        QCOMPARE(first.process().exitCode(), 0);
+
+        QVERIFY(second.send("close"));
+        QVERIFY(second.send("open"));
+        QCOMPARE(second.said("error"), QStringList({OpenElsewhere, OpenElsewhere}));
+        QCOMPARE(second.notesText(), QStringLiteral("stare prve"));
+        QVERIFY(second.send("type  druge"));
+        QVERIFY(second.send("save"));
+        QCOMPARE(dir.read(notes::FileName), QByteArray("stare prve druge"));
+        QCOMPARE(second.said("error"), QStringList({OpenElsewhere, OpenElsewhere}));
+    }
+
+    // A save killed half-way leaves its temporary file; the next start removes it, and the
+    // notes were never touched.
+    void killedSaveLeavesNothingForLong()
+    {
+        WorkDir dir;
+        dir.write("Start.nuv", "start");
+        dir.write(notes::FileName, "stare");
+        {
+            Host first(NOTES_HOST);
+            QVERIFY(first.started());
+            QVERIFY(first.send("open"));
+            QVERIFY(first.send("type  i mnogo novih beleški"));
+            QVERIFY(first.send("limit 16"));
+            first.process().write("save\n");
+            QVERIFY(first.process().waitForFinished(30000));
+            QCOMPARE(first.process().exitStatus(), QProcess::CrashExit);
+        }
+        const QStringList leftovers =
+            QDir(dir.path()).entryList({"Beleske.nuv.??????"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(leftovers.size(), 1);
+        QCOMPARE(dir.read(notes::FileName), QByteArray("stare"));
+        // One of the recovery copy's, as a kill during its write leaves.
+        dir.write("Beleske.nuv.oporavak.Ab12Cd", "pola kopije");
+
+        Host second(NOTES_HOST);
+        QVERIFY(second.started());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"Beleske.nuv", "Start.nuv"}));
+        QVERIFY(second.send("open"));
+        QCOMPARE(second.notesText(), QStringLiteral("stare"));
+        QCOMPARE(second.said("error"), QStringList());
     }
 
     // The program itself: ends cleanly on SIGTERM, and with nothing edited leaves no file.

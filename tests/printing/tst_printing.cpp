@@ -3,7 +3,10 @@
 #include "browser/formstart.h"
 #include "browser/textpanel.h"
 #include "errorrecorder.h"
+#include "filesizelimit.h"
+#include "permissions.h"
 #include "printing/printing.h"
+#include "smalldisk.h"
 #include "workdir.h"
 
 #include <QAction>
@@ -581,7 +584,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("PDF file in a missing folder")
             << "missing folder"
-            << "Datoteka %1/nema/out.pdf ne može da se napravi.";
+            << QString::fromUtf8("Datoteka %1/nema/out.pdf nije sačuvana: fascikla ne postoji.");
         QTest::newRow("no printer chosen, none the default")
             << "no default"
             << "Nije izabran podrazumevani štampač.";
@@ -617,6 +620,91 @@ private slots:
         action(&window, "Stampaj2")->trigger();
         QCOMPARE(recorder.messages.size(), 1);
         QCOMPARE(allLines(pdfPages(pdf)), QStringList{"gradivo"});
+    }
+
+    // Printing to a file that cannot be written, or not whole: the learner is told why, no
+    // broken PDF is left, an older printout of that name stays as it was, and the next print
+    // command prints.
+    void printToFileFaults_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("olderPrintout");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("a folder of that name") << "folder" << false << "na tom mestu je fascikla";
+#ifdef Q_OS_UNIX
+        QTest::newRow("a folder that refuses new files")
+            << "read-only folder" << false << "fascikla ne dozvoljava upis";
+        QTest::newRow("a full disk") << "full disk" << false << "nema mesta na disku";
+        QTest::newRow("a full disk, an older printout there")
+            << "full disk" << true << "nema mesta na disku";
+        QTest::newRow("a file size limit, an older printout there")
+            << "size limit" << true << "datoteka bi bila prevelika";
+#endif
+    }
+    void printToFileFaults()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, olderPrintout);
+        QFETCH(QString, cause);
+        WorkDir dir;
+        dir.write("Start.nuv", numberedLines(400).toUtf8());
+        QString folder = dir.path();
+        std::optional<SmallDisk> disk;
+        if (fault == "full disk") {
+            folder = dir.filePath("disk");
+            disk.emplace(folder);
+            if (!disk->isMounted())
+                QSKIP("a tmpfs cannot be mounted here (needs root or CAP_SYS_ADMIN)");
+        }
+        const QString pdf = folder + "/izlaz.pdf";
+        const QByteArray older = "%PDF-1.4 an older printout";
+        if (fault == "folder")
+            QVERIFY(QDir().mkpath(pdf + "/unutra"));
+        if (olderPrintout) {
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(older), older.size());
+        }
+        // The printout takes some 14 KB.
+        if (disk)
+            QVERIFY(disk->leaveRoom(4 * 1024));
+        const QStringList before =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        ErrorRecorder recorder;
+        TFormStart window;
+        printToPdf(window, pdf);
+        {
+            std::optional<PermissionsHold> permissions;
+            std::optional<FileSizeLimit> limit;
+            const QFile::Permissions bits = QFile::permissions(folder);
+            if (fault == "read-only folder") {
+                QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+                permissions.emplace();
+            }
+            if (fault == "size limit") {
+                limit.emplace(4 * 1024);
+                QVERIFY(limit->isSet());
+            }
+            action(&window, "Stampaj2")->trigger();
+            permissions.reset();
+            QVERIFY(QFile::setPermissions(folder, bits));
+        }
+        QCOMPARE(recorder.messages,
+                 QStringList{QString::fromUtf8("Datoteka %1 nije sačuvana: %2.").arg(pdf, cause)});
+        QVERIFY(!printing::PrintJob::inProgress());
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 before);
+        if (olderPrintout) {
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), older);
+        }
+
+        const QString elsewhere = dir.filePath("drugi.pdf");
+        printToPdf(window, elsewhere);
+        action(&window, "Stampaj2")->trigger();
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(allLines(pdfPages(elsewhere)), numberedLines(400).split("\r\n"));
     }
 
     void jobEndedWhenPrintingFailsMidway()
