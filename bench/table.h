@@ -60,7 +60,7 @@ inline void printRowUnder(const char *name, const char *unit, const Samples &our
                           const Samples &base, double limit)
 {
     const double ratio = base.med() > 0 ? ours.med() / base.med() : 0;
-    char title[96];
+    char title[256];
     std::snprintf(title, sizeof title, "%s (%s)", name, unit);
     std::printf("%-46s %9.2f %9.2f %8d   %9.2f %9.2f %8d %7.2f  < %g %s %s\n", title, ours.med(),
                 ours.min(), ours.runs(), base.med(), base.min(), base.runs(), ratio, limit, unit,
