@@ -43,22 +43,28 @@ void setSink(Sink sink)
     currentSink() = std::move(sink);
 }
 
-void report(const QString &message)
+namespace {
+
+// Through the sink when one is set (the tests' recorder), else in the standard box.
+void deliver(QMessageBox::Icon icon, const QString &message)
 {
     const QString text = withFullStop(message);
     if (currentSink())
         currentSink()(text);
     else
-        showBox(QMessageBox::Critical, text);
+        showBox(icon, text);
+}
+
+} // namespace
+
+void report(const QString &message)
+{
+    deliver(QMessageBox::Critical, message);
 }
 
 void inform(const QString &message)
 {
-    const QString text = withFullStop(message);
-    if (currentSink())
-        currentSink()(text);
-    else
-        showBox(QMessageBox::Information, text);
+    deliver(QMessageBox::Information, message);
 }
 
 AppError cannotWrite(const QString &fileName, int errorNumber, WriteStep step)
