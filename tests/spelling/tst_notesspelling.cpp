@@ -117,9 +117,10 @@ private slots:
         QTextCursor end(notes->document());
         end.movePosition(QTextCursor::End);
         notes->setTextCursor(end);
+        QSignalSpy passed(m_window->notesSpelling()->marks(), &SpellMarks::checked);
         typeText(notes, u"Srpsi"_qs);
-        // Still being typed: not yet.
-        QTest::qWait(50);
+        // Still being typed: the pass over the edit leaves it alone.
+        QVERIFY(passed.wait());
         QCOMPARE(underlined(*notes).size(), 2);
         typeText(notes, u" jezik"_qs);
         QTRY_COMPARE(underlined(*notes), QStringList({u"Gramtika"_qs, u"Ћирилца"_qs, u"Srpsi"_qs}));
@@ -234,7 +235,8 @@ private slots:
         QVERIFY(!check->isChecked());
         QVERIFY(underlined(*notes).isEmpty());
         typeText(notes, u"Novagreska "_qs);
-        QTest::qWait(50);
+        // Not even a pass asked for at once marks anything.
+        m_window->notesSpelling()->marks()->checkVisible();
         QVERIFY(underlined(*notes).isEmpty());
         // Off, a right-click offers nothing of spelling.
         rightClickOn(notes, u"Gramtika"_qs);
@@ -257,7 +259,7 @@ private slots:
         openNotes("Gramtika.\r\n");
         check = action(m_window.get(), u"Proverapravopisa1"_qs);
         QVERIFY(!check->isChecked());
-        QTest::qWait(100);
+        m_window->notesSpelling()->marks()->checkVisible();
         QVERIFY(underlined(*m_window->Memo2).isEmpty());
         check->trigger();
         QTRY_COMPARE(underlined(*m_window->Memo2), QStringList{u"Gramtika"_qs});
@@ -333,12 +335,14 @@ private slots:
         // Said once a run: closing and opening the notes, or turning the check off and on,
         // says nothing more.
         status->hide();
+        QSignalSpy told(w.notesSpelling(), &NotesSpelling::unavailable);
         w.BitBtn14->click();
         w.BitBtn1->click();
         QAction *check = action(&w, u"Proverapravopisa1"_qs);
         check->trigger();
         check->trigger();
-        QTest::qWait(100);
+        QCoreApplication::processEvents();
+        QCOMPARE(told.size(), 0);
         QVERIFY(!status->isVisible());
         // The menu of the notes is as ever.
         rightClickOn(w.Memo2, u"Gramtika"_qs);
