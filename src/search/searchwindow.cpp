@@ -318,9 +318,9 @@ QString SearchWindow::statusText(qsizetype topics, int hits) const
     else if (topics == 0)
         text = ui::text(QStringLiteral("Nijedna tema ne sadrži sve tražene reči."));
     else
-        text = ui::text(plural::counted(topics, "tema", "teme", "tema") + QStringLiteral(", ") +
-                        plural::counted(hits, "pogodak", "pogotka", "pogodaka") +
-                        QStringLiteral("."));
+        text =
+            ui::text(plural::counted(topics, "tema", "teme", "tema") + QStringLiteral(", ") +
+                     plural::counted(hits, "pogodak", "pogotka", "pogodaka") + QStringLiteral("."));
     const QStringList &missing = m_index.unreadable();
     if (!missing.isEmpty()) {
         // Named here once, instead of an error box for every file on every search.

@@ -140,17 +140,16 @@ private slots:
         if (window.startsWith(u"PracticeWindow") || window == u"ProgressWindow") {
             QVERIFY(copyPracticeBank());
         }
-        QWidget *w = window == u"FormStart" ? static_cast<QWidget *>(m_windows->formStart())
-                     : window == u"Form3"   ? static_cast<QWidget *>(m_windows->form3())
-                     : window == u"SearchWindow"
-                         ? static_cast<QWidget *>(m_windows->formStart()->searchWindow())
-                     : window == u"ReviewWindow"
-                         ? static_cast<QWidget *>(m_windows->form3()->reviewWindow())
-                     : window.startsWith(u"PracticeWindow")
-                         ? static_cast<QWidget *>(m_windows->practiceWindow())
-                     : window == u"ProgressWindow"
-                         ? static_cast<QWidget *>(m_windows->progressWindow())
-                         : static_cast<QWidget *>(m_windows->aboutBox());
+        QWidget *w =
+            window == u"FormStart" ? static_cast<QWidget *>(m_windows->formStart())
+            : window == u"Form3"   ? static_cast<QWidget *>(m_windows->form3())
+            : window == u"SearchWindow"
+                ? static_cast<QWidget *>(m_windows->formStart()->searchWindow())
+            : window == u"ReviewWindow" ? static_cast<QWidget *>(m_windows->form3()->reviewWindow())
+            : window.startsWith(u"PracticeWindow")
+                ? static_cast<QWidget *>(m_windows->practiceWindow())
+            : window == u"ProgressWindow" ? static_cast<QWidget *>(m_windows->progressWindow())
+                                          : static_cast<QWidget *>(m_windows->aboutBox());
         if (window.startsWith(u"PracticeWindow"))
             m_windows->practiceWindow()->present();
         if (window == u"PracticeWindow asking") {

@@ -174,8 +174,7 @@ private slots:
         openNotes("Ово је граматка.\r\n");
         ui::setScript(ui::Script::Cyrillic);
         TextPanel *notes = m_window->Memo2;
-        QCOMPARE(action(m_window.get(), u"Proverapravopisa1"_qs)->text(),
-                 u"Провера правописа"_qs);
+        QCOMPARE(action(m_window.get(), u"Proverapravopisa1"_qs)->text(), u"Провера правописа"_qs);
         QTRY_COMPARE(underlined(*notes), QStringList{u"граматка"_qs});
         rightClickOn(notes, u"граматка"_qs);
         QTRY_VERIFY(m_window->PopupMenu1->isVisible());
