@@ -77,8 +77,14 @@ QVariant UserSettings::value(const QString &key) const
 
 void UserSettings::setValue(const QString &key, const QVariant &value)
 {
-    if (m_file)
-        m_file->setValue(key, value);
+    if (!m_file)
+        return;
+    // What the file holds already is not written again: a start that restores the settings
+    // leaves the file as it was, and spends no time on the disk before its window shows.
+    const QVariant held = m_file->value(key);
+    if (held.isValid() && held.toString() == value.toString())
+        return;
+    m_file->setValue(key, value);
 }
 
 void UserSettings::remove(const QString &key)
