@@ -135,7 +135,10 @@ QMenu *TFormStart::addMenu(QMenu *parent, const QString &caption, const char *ob
     menu->setObjectName(QLatin1String(objectName));
     menu->menuAction()->setObjectName(QLatin1String(objectName));
     ui::caption(menu, caption);
-    menu->setStyle(MenuStyle::instance());
+    // The style draws the arrows of submenu entries: only a menu that holds a submenu needs
+    // it, and setting a style is no small part of building the catalog.
+    if (parent && parent->style() != MenuStyle::instance())
+        parent->setStyle(MenuStyle::instance());
     return menu;
 }
 
