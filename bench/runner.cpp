@@ -141,11 +141,13 @@ void startupOnX()
     const QString plain = QStringLiteral("startup_plain");
     const QStringList bare{QStringLiteral("bare")};
     // The settings a last run leaves: fonts, window, the start text at its top, notes closed.
+    // The font as Qt 6 writes it: the older ten-field form reads as a heavier weight.
     QTemporaryDir settingsDir;
     const QStringList restored{settingsDir.filePath(QStringLiteral("varelok.ini"))};
     writeFile(restored.first(),
               "[izgled]\npismo=latinica\nsvetla_pozadina=false\n"
-              "[gradivo]\nslova=\"Times New Roman,-1,13,5,700,0,0,0,0,0\"\nboja=#00ff00\n"
+              "[gradivo]\nslova=\"Times New Roman,-1,13,5,700,0,0,0,0,0,0,0,0,0,0,1\"\n"
+              "boja=#00ff00\n"
               "[prozor]\nmesto=100 100 457 260\nuvecan=false\n"
               "[citanje]\ntema=Start.nuv\npasus=0\n[beleske]\notvorene=false\n");
     runStartup(ours, restored, &desktop);

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline for the program's start-up: the main window built plainly with the same
-// controls, menus (the whole catalog), fonts, glyphs and start text, and nothing else: no
-// settings, no recovery check, no windows built later, no caption bindings. Ended once the
-// text is painted.
+// controls, menus (the whole catalog, every entry and key), context menus, fonts, glyphs,
+// window picture and start text, and nothing else: no settings, no recovery check, no windows
+// built later, no caption bindings. Ended once the text is painted.
 #include "common/catalog.h"
 #include "common/contentfile.h"
 #include "common/glyphs.h"
 #include "startupprobe.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QHash>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -22,21 +24,54 @@ int main(int argc, char *argv[])
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Varelok"));
 
+    // The window's picture, as the program's windows have it.
+    QApplication::setWindowIcon(glyphs::application());
+
+    // A menu's entries: a caption and its keys, "-" for a separator, a leading "+" for an
+    // entry that is checked on and off.
+    struct Item
+    {
+        const char *caption;
+        QList<QKeySequence> keys = {};
+    };
+    const auto fill = [](QMenu *menu, std::initializer_list<Item> items) {
+        for (const Item &item : items) {
+            if (item.caption[0] == '-') {
+                menu->addSeparator();
+                continue;
+            }
+            const bool checkable = item.caption[0] == '+';
+            QAction *action = menu->addAction(QString::fromUtf8(item.caption + checkable));
+            action->setCheckable(checkable);
+            action->setShortcuts(item.keys);
+        }
+    };
     QMenuBar *bar = window.menuBar();
     QMenu *program = bar->addMenu(QStringLiteral("Program"));
     program->menuAction()->setIcon(glyphs::menuPicture());
     program->addAction(QStringLiteral("Izlaz"));
-    QMenu *options = bar->addMenu(QStringLiteral("&Opcije"));
-    for (const char *entry : {"Štampaj gradivo", "Štampaj beleške", "-", "Pretraga...",
-                              "Sačuvaj beleške", "-", "Nazad", "Napred"})
-        entry[0] == '-' ? (void)options->addSeparator()
-                        : (void)options->addAction(QString::fromUtf8(entry));
-    QMenu *settings = bar->addMenu(QStringLiteral("Po&dešavanja"));
-    for (const char *entry :
-         {"Slova gradiva", "Slova beleški", "Veća slova", "Manja slova", "Izabrana veličina slova",
-          "-", "Ćirilica", "Svetla pozadina", "-", "Vrati podrazumevano"})
-        entry[0] == '-' ? (void)settings->addSeparator()
-                        : (void)settings->addAction(QString::fromUtf8(entry));
+    fill(bar->addMenu(QStringLiteral("&Opcije")),
+         {{"Štampaj gradivo"},
+          {"Štampaj beleške"},
+          {"-"},
+          {"Pretraga...", {QKeySequence(Qt::CTRL | Qt::Key_F)}},
+          {"Sačuvaj beleške", {QKeySequence::Save}},
+          {"-"},
+          {"Nazad", {QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Back)}},
+          {"Napred", {QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)}}});
+    fill(bar->addMenu(QStringLiteral("Po&dešavanja")),
+         {{"Slova gradiva"},
+          {"Slova beleški"},
+          {"Veća slova",
+           {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
+          {"Manja slova", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
+          {"Izabrana veličina slova", {QKeySequence(Qt::CTRL | Qt::Key_0)}},
+          {"-"},
+          {"+Ćirilica"},
+          {"+Svetla pozadina"},
+          {"+Provera pravopisa"},
+          {"-"},
+          {"Vrati podrazumevano"}});
     QHash<QByteArray, QMenu *> menus;
     menus.insert(catalog::RootName, bar->addMenu(QStringLiteral("&Gradivo")));
     for (const catalog::Entry &entry : catalog::entries()) {
@@ -46,8 +81,19 @@ int main(int argc, char *argv[])
         else
             menus.insert(entry.objectName, parent->addMenu(QString::fromUtf8(entry.caption)));
     }
-    bar->addMenu(QStringLiteral("Provera &znanja"))->addAction(QStringLiteral("Jul 1990"));
-    bar->addMenu(QString::fromUtf8("&Pomoć"))->addAction(QStringLiteral("Uputstvo"));
+    fill(bar->addMenu(QStringLiteral("Provera &znanja")),
+         {{"Jul 1990"}, {"-"}, {"Vežbanje...", {QKeySequence(Qt::Key_F9)}}, {"Napredak..."}});
+    fill(bar->addMenu(QString::fromUtf8("&Pomoć")), {{"Uputstvo", {QKeySequence::HelpContents}}});
+    // The next and previous search hits, keys of the window without a menu entry.
+    for (const QKeySequence &key :
+         {QKeySequence(Qt::Key_F3), QKeySequence(Qt::SHIFT | Qt::Key_F3)}) {
+        auto *hit = new QAction(&window);
+        hit->setShortcut(key);
+        window.addAction(hit);
+    }
+    // The panels' context menus.
+    fill(new QMenu(&window), {{"Štampaj"}});
+    fill(new QMenu(&window), {{"Sačuvaj promene"}, {"-"}, {"Štampaj"}});
 
     auto *client = new QWidget;
     client->setAutoFillBackground(true);
@@ -69,6 +115,10 @@ int main(int argc, char *argv[])
     titleFont.setBold(true);
     titleFont.setItalic(true);
     title->setFont(titleFont);
+    title->setAlignment(Qt::AlignCenter);
+    QPalette titlePal = title->palette();
+    titlePal.setColor(QPalette::WindowText, QColor(0, 255, 0));
+    title->setPalette(titlePal);
 
     QFont panelFont(QStringLiteral("Times New Roman"));
     panelFont.setPixelSize(13);
@@ -83,7 +133,10 @@ int main(int argc, char *argv[])
         memo->setPalette(panelPal);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        memo->setTabChangesFocus(true);
     }
+    memo1->setAccessibleName(QStringLiteral("Gradivo"));
+    memo2->setAccessibleName(QString::fromUtf8("Beleške"));
     memo1->setGeometry(0, 24, 457, 185);
     memo2->setGeometry(0, 240, 449, 153);
     memo2->hide();

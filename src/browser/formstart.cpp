@@ -11,6 +11,7 @@
 #include "common/searchfold.h"
 #include "common/usersettings.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -131,19 +132,28 @@ void TFormStart::buildControls()
 
 QMenu *TFormStart::addMenu(QMenu *parent, const QString &caption, const char *objectName)
 {
-    QMenu *menu = parent ? parent->addMenu(QString()) : menuBar()->addMenu(QString());
+    // Named and captioned before it is added, so that no menu is told of the change.
+    auto *menu = new QMenu(parent ? static_cast<QWidget *>(parent) : menuBar());
     menu->setObjectName(QLatin1String(objectName));
     menu->menuAction()->setObjectName(QLatin1String(objectName));
     ui::caption(menu, caption);
-    menu->setStyle(MenuStyle::instance());
+    if (parent)
+        parent->addMenu(menu);
+    else
+        menuBar()->addMenu(menu);
+    // The style draws the arrows of submenu entries: only a menu that holds a submenu needs
+    // it, and setting a style is no small part of building the catalog.
+    if (parent && parent->style() != MenuStyle::instance())
+        parent->setStyle(MenuStyle::instance());
     return menu;
 }
 
 QAction *TFormStart::addAction(QMenu *menu, const QString &caption, const char *objectName)
 {
-    QAction *action = menu->addAction(QString());
+    auto *action = new QAction(menu);
     action->setObjectName(QLatin1String(objectName));
     ui::caption(action, caption);
+    menu->addAction(action);
     return action;
 }
 

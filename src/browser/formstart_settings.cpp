@@ -86,8 +86,11 @@ void TFormStart::applyPreferences()
             panel->setTextFont(font, color);
         panel->setZoom(settings.zoom(which));
     }
-    m_lightAction->setChecked(settings.lightBackground());
-    setLightBackground(settings.lightBackground());
+    // Shown as the settings hold it, not written back to them.
+    const bool light = settings.lightBackground();
+    Memo1->setLightBackground(light);
+    Memo2->setLightBackground(light);
+    m_lightAction->setChecked(light);
 }
 
 void TFormStart::Vratipodrazumevano1Click()

@@ -15,9 +15,6 @@ StatusNote::StatusNote(QWidget *area) : QLabel(area), m_hide(new QTimer(this))
     setWordWrap(true);
     setMargin(4);
     setAutoFillBackground(true);
-    // White on dark grey, as the buttons' captions are, with a lime rule above it.
-    setStyleSheet(QStringLiteral(
-        "QLabel { background: #303030; color: white; border-top: 1px solid #00ff00; }"));
     hide();
     m_hide->setSingleShot(true);
     connect(m_hide, &QTimer::timeout, this, &QWidget::hide);
@@ -26,6 +23,11 @@ StatusNote::StatusNote(QWidget *area) : QLabel(area), m_hide(new QTimer(this))
 
 void StatusNote::say(const QString &text, int milliseconds)
 {
+    // White on dark grey, as the buttons' captions are, with a lime rule above it. Styled when
+    // first said, not at start-up: most runs never show the line.
+    if (styleSheet().isEmpty())
+        setStyleSheet(QStringLiteral(
+            "QLabel { background: #303030; color: white; border-top: 1px solid #00ff00; }"));
     setText(text);
     setToolTip(text);
     place();

@@ -11,6 +11,8 @@
 #include <QTranslator>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace ui {
 namespace {
 
@@ -69,7 +71,57 @@ void InterfaceLanguage::setScript(Script script)
     m_script = script;
     if (m_installed)
         installQtTranslation();
+    // The bound captions first, so that whoever follows the switch finds them in the script.
+    std::erase_if(m_bindings, [](const Binding &b) { return b.object.isNull(); });
+    m_liveAtLastSweep = m_bindings.size();
+    // By index: a caption set may bind others.
+    for (size_t i = 0; i < m_bindings.size(); ++i)
+        apply(m_bindings[i]);
     emit scriptChanged(script);
+}
+
+void InterfaceLanguage::bind(QObject *object, Caption kind, const QString &latin)
+{
+    Binding binding{object, kind, latin};
+    apply(binding);
+    // Windows built and destroyed again leave their captions behind: swept once the table has
+    // doubled since the last sweep, so it stays in proportion to the captions alive.
+    if (m_bindings.size() >= 2 * std::max<size_t>(m_liveAtLastSweep, 256)) {
+        std::erase_if(m_bindings, [](const Binding &b) { return b.object.isNull(); });
+        m_liveAtLastSweep = m_bindings.size();
+    }
+    m_bindings.push_back(std::move(binding));
+}
+
+void InterfaceLanguage::apply(const Binding &b) const
+{
+    QObject *object = b.object.data();
+    if (!object)
+        return;
+    const QString shown = text(b.latin, m_script);
+    switch (b.kind) {
+    case Caption::ActionText:
+        static_cast<QAction *>(object)->setText(shown);
+        break;
+    case Caption::MenuTitle:
+        static_cast<QMenu *>(object)->setTitle(shown);
+        break;
+    case Caption::ButtonText:
+        static_cast<QAbstractButton *>(object)->setText(shown);
+        break;
+    case Caption::LabelText:
+        static_cast<QLabel *>(object)->setText(shown);
+        break;
+    case Caption::GroupBoxTitle:
+        static_cast<QGroupBox *>(object)->setTitle(shown);
+        break;
+    case Caption::WindowTitle:
+        static_cast<QWidget *>(object)->setWindowTitle(shown);
+        break;
+    case Caption::AccessibleName:
+        static_cast<QWidget *>(object)->setAccessibleName(shown);
+        break;
+    }
 }
 
 Script script()
@@ -102,43 +154,43 @@ void follow(QObject *context, std::function<void()> apply)
 void caption(QAction *action, const QString &latin)
 {
     remember(action, latin);
-    follow(action, [action, latin] { action->setText(text(latin)); });
+    InterfaceLanguage::instance().bind(action, InterfaceLanguage::Caption::ActionText, latin);
 }
 
 void caption(QMenu *menu, const QString &latin)
 {
     remember(menu, latin);
     remember(menu->menuAction(), latin);
-    follow(menu, [menu, latin] { menu->setTitle(text(latin)); });
+    InterfaceLanguage::instance().bind(menu, InterfaceLanguage::Caption::MenuTitle, latin);
 }
 
 void caption(QAbstractButton *button, const QString &latin)
 {
     remember(button, latin);
-    follow(button, [button, latin] { button->setText(text(latin)); });
+    InterfaceLanguage::instance().bind(button, InterfaceLanguage::Caption::ButtonText, latin);
 }
 
 void caption(QLabel *label, const QString &latin)
 {
     remember(label, latin);
-    follow(label, [label, latin] { label->setText(text(latin)); });
+    InterfaceLanguage::instance().bind(label, InterfaceLanguage::Caption::LabelText, latin);
 }
 
 void caption(QGroupBox *box, const QString &latin)
 {
     remember(box, latin);
-    follow(box, [box, latin] { box->setTitle(text(latin)); });
+    InterfaceLanguage::instance().bind(box, InterfaceLanguage::Caption::GroupBoxTitle, latin);
 }
 
 void windowTitle(QWidget *window, const QString &latin)
 {
     remember(window, latin);
-    follow(window, [window, latin] { window->setWindowTitle(text(latin)); });
+    InterfaceLanguage::instance().bind(window, InterfaceLanguage::Caption::WindowTitle, latin);
 }
 
 void accessibleName(QWidget *widget, const QString &latin)
 {
-    follow(widget, [widget, latin] { widget->setAccessibleName(text(latin)); });
+    InterfaceLanguage::instance().bind(widget, InterfaceLanguage::Caption::AccessibleName, latin);
 }
 
 QString latinCaption(const QObject *object)

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QAbstractButton;
 class QAction;
@@ -39,6 +40,22 @@ public:
     // Installs Qt's strings in the current script; once a QCoreApplication exists.
     void installQtTranslation();
 
+    // What a caption bound with bind() sets.
+    enum class Caption
+    {
+        ActionText,
+        MenuTitle,
+        ButtonText,
+        LabelText,
+        GroupBoxTitle,
+        WindowTitle,
+        AccessibleName
+    };
+    // Shows the Latin text on the object now, in the script, and again after every switch,
+    // for as long as the object lives. The object must be of the kind the caption names;
+    // caption(), windowTitle() and accessibleName() below see to that.
+    void bind(QObject *object, Caption kind, const QString &latin);
+
 signals:
     void scriptChanged(Script script);
 
@@ -46,6 +63,18 @@ private:
     InterfaceLanguage();
     ~InterfaceLanguage() override;
 
+    // One table for every bound caption rather than a connection each: binding the main
+    // window's hundred and fifty captions is part of every start.
+    struct Binding
+    {
+        QPointer<QObject> object;
+        Caption kind;
+        QString latin;
+    };
+    void apply(const Binding &binding) const;
+
+    std::vector<Binding> m_bindings;
+    size_t m_liveAtLastSweep = 0;
     Script m_script = Script::Latin;
     QTranslator *m_latin = nullptr;
     QTranslator *m_cyrillic = nullptr;

@@ -3,9 +3,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +27,22 @@ QString panelKey(UserSettings::Panel panel, const char *what)
     return (panel == UserSettings::Panel::Material ? QStringLiteral("gradivo/")
                                                    : QStringLiteral("beleske/")) +
            QLatin1String(what);
+}
+
+// Checked by hand rather than with regular expressions: compiling those was a noticeable part
+// of the start-up.
+bool isHexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+}
+
+// A letter of a plain content file name: ASCII letters and digits, '_' and '-'.
+bool isNameCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') ||
+           u == u'_' || u == u'-';
 }
 
 // Large enough for any screen, small enough that arithmetic on it cannot overflow.
@@ -77,8 +94,14 @@ QVariant UserSettings::value(const QString &key) const
 
 void UserSettings::setValue(const QString &key, const QVariant &value)
 {
-    if (m_file)
-        m_file->setValue(key, value);
+    if (!m_file)
+        return;
+    // What the file holds already is not written again: a start that restores the settings
+    // leaves the file as it was, and spends no time on the disk before its window shows.
+    const QVariant held = m_file->value(key);
+    if (held.isValid() && held.toString() == value.toString())
+        return;
+    m_file->setValue(key, value);
 }
 
 void UserSettings::remove(const QString &key)
@@ -164,9 +187,10 @@ void UserSettings::setPanelFont(Panel panel, const QFont &font)
 
 std::optional<QColor> UserSettings::panelColor(Panel panel) const
 {
+    // "#rrggbb" only.
     const QString text = value(panelKey(panel, "boja")).toString().trimmed();
-    static const QRegularExpression rgb(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
-    if (!rgb.match(text).hasMatch())
+    if (text.size() != 7 || text[0] != QLatin1Char('#') ||
+        !std::all_of(text.begin() + 1, text.end(), isHexDigit))
         return std::nullopt;
     return QColor::fromString(text);
 }
@@ -234,8 +258,12 @@ QString UserSettings::lastTopic() const
 {
     // Only a plain file name of the working directory: never a path to elsewhere.
     const QString name = value(TopicKey).toString();
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-]{1,64}\\.nuv$"));
-    return plain.match(name).hasMatch() ? name : QString();
+    const QLatin1String suffix(".nuv");
+    const qsizetype stem = name.size() - suffix.size();
+    if (stem < 1 || stem > 64 || !name.endsWith(suffix) ||
+        !std::all_of(name.begin(), name.begin() + stem, isNameCharacter))
+        return QString();
+    return name;
 }
 
 int UserSettings::readingPlace() const

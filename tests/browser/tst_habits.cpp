@@ -227,6 +227,44 @@ private slots:
         QCOMPARE(w.currentTopic(), u"Metafora.nuv"_qs);
     }
 
+    // Starting with the settings restored changes nothing in their file: a learner's own
+    // comments and order stay, and the start never waits for the disk.
+    void restoringLeavesTheFileAsItWas_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("as the last run left it")
+            << QByteArray("; written by hand\n[izgled]\npismo=latinica\nsvetla_pozadina=false\n"
+                          "[gradivo]\nslova=\"Times New Roman,-1,13,5,700,0,0,0,0,0,0,0,0,0,0,1\"\n"
+                          "boja=#00ff00\n[prozor]\nmesto=100 100 457 260\nuvecan=false\n"
+                          "[citanje]\ntema=Ep.nuv\npasus=3\n[beleske]\notvorene=false\n");
+        QTest::newRow("light background, Cyrillic, zoomed")
+            << QByteArray("[izgled]\nsvetla_pozadina=true\npismo=cirilica\n"
+                          "[gradivo]\nuvecanje=2\n; the notes\n[beleske]\nuvecanje=-1\n");
+        QTest::newRow("nothing remembered yet") << QByteArray("; empty\n");
+    }
+    void restoringLeavesTheFileAsItWas()
+    {
+        QFETCH(QByteArray, contents);
+        const QString name = m_settings->fileName();
+        QVERIFY(QDir().mkpath(QFileInfo(name).path()));
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(contents);
+        file.close();
+        UserSettings::instance().open(name);
+        ui::setScript(UserSettings::instance().script());
+        {
+            TFormStart w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            w.resumeSession();
+            QCoreApplication::processEvents();
+            QVERIFY(UserSettings::instance().sync());
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), contents);
+    }
+
     // A remembered topic that is gone gives the start text, without an error box.
     void rememberedTopicGone()
     {

@@ -128,6 +128,44 @@ private slots:
         QCOMPARE(s.practiceDailyLimit(), UserSettings::DefaultPracticeDailyLimit);
     }
 
+    // Only a plain name of a content file is a topic, and only "#rrggbb" a colour.
+    void topicsAndColours_data()
+    {
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<bool>("topicTaken");
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<bool>("colourTaken");
+        const QString longest = QString(64, u'a') + u".nuv"_qs;
+        QTest::newRow("plain") << u"Ep_2-a.nuv"_qs << true << u"#A0b1C2"_qs << true;
+        QTest::newRow("longest name") << longest << true << u" #00ff00 "_qs << true;
+        QTest::newRow("too long") << u"a"_qs + longest << false << u"#00ff00ff"_qs << false;
+        QTest::newRow("no name") << u".nuv"_qs << false << u"#0f0"_qs << false;
+        QTest::newRow("other suffix") << u"Ep.nuv.bak"_qs << false << u"00ff00"_qs << false;
+        QTest::newRow("path") << u"../Ep.nuv"_qs << false << u"#00ff0g"_qs << false;
+        QTest::newRow("non-ASCII") << u"Еп.nuv"_qs << false << u"#\u0660\u0660ff00"_qs << false;
+        QTest::newRow("line break") << u"Ep.nuv\n"_qs << false << u"##00ff0"_qs << false;
+    }
+    void topicsAndColours()
+    {
+        QFETCH(QString, topic);
+        QFETCH(bool, topicTaken);
+        QFETCH(QString, colour);
+        QFETCH(bool, colourTaken);
+        SettingsIsolation isolation;
+        QSettings file(isolation.fileName(), QSettings::IniFormat);
+        file.setValue(u"citanje/tema"_qs, topic);
+        file.setValue(u"citanje/pasus"_qs, 5);
+        file.setValue(u"gradivo/boja"_qs, colour);
+        file.sync();
+        UserSettings &s = UserSettings::instance();
+        s.open(isolation.fileName());
+        QCOMPARE(s.lastTopic(), topicTaken ? topic : QString());
+        QCOMPARE(s.readingPlace(), topicTaken ? 5 : 0);
+        QCOMPARE(s.panelColor(Panel::Material).has_value(), colourTaken);
+        if (colourTaken)
+            QCOMPARE(s.panelColor(Panel::Material)->name(), colour.trimmed().toLower());
+    }
+
     // A file that cannot be read or written: defaults, and sync says so.
     void unreadableFile()
     {
