@@ -49,18 +49,19 @@ void InterfaceLanguage::installQtTranslation()
         return;
     // Each loaded the first time its script is shown; owned by the application, so it
     // outlives every window that asks for a string.
-    QTranslator *&wanted = m_script == Script::Latin ? m_latin : m_cyrillic;
-    QTranslator *other = m_script == Script::Latin ? m_cyrillic : m_latin;
+    const Script script = m_script;
+    QTranslator *&wanted = script == Script::Latin ? m_latin : m_cyrillic;
+    QTranslator *other = script == Script::Latin ? m_cyrillic : m_latin;
     if (!wanted) {
         wanted = new QTranslator(app);
-        if (!wanted->load(m_script == Script::Latin ? QStringLiteral(":/i18n/qt_sr_Latn.qm")
-                                                    : QStringLiteral(":/i18n/qt_sr_Cyrl.qm")))
+        if (!wanted->load(script == Script::Latin ? QStringLiteral(":/i18n/qt_sr_Latn.qm")
+                                                  : QStringLiteral(":/i18n/qt_sr_Cyrl.qm")))
             qWarning("The Serbian translation of Qt's dialogs is missing");
     }
     if (other)
         QCoreApplication::removeTranslator(other);
     QCoreApplication::installTranslator(wanted);
-    QLocale::setDefault(localeOf(m_script));
+    QLocale::setDefault(localeOf(script));
     m_installed = true;
 }
 

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -75,7 +76,8 @@ private:
 
     std::vector<Binding> m_bindings;
     size_t m_liveAtLastSweep = 0;
-    Script m_script = Script::Latin;
+    // Read by the notes' writer thread too, for the message of a failed copy.
+    std::atomic<Script> m_script = Script::Latin;
     QTranslator *m_latin = nullptr;
     QTranslator *m_cyrillic = nullptr;
     bool m_installed = false;
