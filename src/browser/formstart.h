@@ -155,6 +155,8 @@ private:
     void buildSpelling();
     void printPanel(TextPanel &panel);
     void readNotes();
+    // Why the notes are read-only, on the panel, in the interface's script; nothing when not.
+    void sayWhyNotesReadOnly();
     // Puts the text in the notes panel, as unsaved edits or as the notes saved.
     void replaceNotes(const QString &text, bool edited);
     void offerRecoveredNotes();

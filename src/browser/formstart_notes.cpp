@@ -65,6 +65,8 @@ void TFormStart::buildNotes()
     Memo2->setCapacity(content::Capacity);
     connect(Memo2, &TextPanel::capacityReached, this,
             [] { errors::report(messages::notesFull()); });
+    connect(&ui::InterfaceLanguage::instance(), &ui::InterfaceLanguage::scriptChanged, this,
+            [this] { sayWhyNotesReadOnly(); });
     // What a save killed half-way left; with the lock free, nobody is writing it.
     notes::Document::removeLeftovers();
 
@@ -139,11 +141,17 @@ void TFormStart::readNotes()
     // Another copy of the program edits them: this one shows them as they were read.
     const bool elsewhere = m_notes.heldElsewhere();
     Memo2->setReadOnly(elsewhere);
-    const QString why = elsewhere ? notes::Document::openElsewhereMessage() : QString();
+    sayWhyNotesReadOnly();
+    if (elsewhere)
+        errors::inform(notes::Document::openElsewhereMessage());
+}
+
+void TFormStart::sayWhyNotesReadOnly()
+{
+    const QString why =
+        m_notes.heldElsewhere() ? notes::Document::openElsewhereMessage() : QString();
     Memo2->setToolTip(why);
     Memo2->setAccessibleDescription(why);
-    if (elsewhere)
-        errors::inform(why);
 }
 
 void TFormStart::replaceNotes(const QString &text, bool edited)

@@ -4,6 +4,7 @@
 #include "browser/textpanel.h"
 #include "common/contentfile.h"
 #include "common/errors.h"
+#include "common/interfacelanguage.h"
 #include "errorrecorder.h"
 #include "filesizelimit.h"
 #include "notes/notesfile.h"
@@ -291,6 +292,15 @@ private slots:
         QCOMPARE(second.Memo2->text(), QStringLiteral("stare"));
         QVERIFY(second.Memo2->isReadOnly());
         QCOMPARE(second.Memo2->accessibleDescription(), elsewhere);
+        QCOMPARE(second.Memo2->toolTip(), elsewhere);
+        // The panel says it in the interface's script.
+        const auto latinAgain = qScopeGuard([] { ui::setScript(ui::Script::Latin); });
+        ui::setScript(ui::Script::Cyrillic);
+        const QString inCyrillic =
+            QString::fromUtf8("Белешке су отворене у другом прозору програма.");
+        QCOMPARE(second.Memo2->toolTip(), inCyrillic);
+        QCOMPARE(second.Memo2->accessibleDescription(), inCyrillic);
+        ui::setScript(ui::Script::Latin);
         QCOMPARE(second.Memo2->toolTip(), elsewhere);
         typeText(second.Memo2, "x");
         QCOMPARE(second.Memo2->text(), QStringLiteral("stare"));
