@@ -4,8 +4,8 @@
 
 #include "common/errors.h"
 #include "common/placement.h"
+#include "common/plural.h"
 #include "practice/practicedata.h"
-#include "practice/wording.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -371,7 +371,7 @@ void PracticeWindow::updateNewToday()
 {
     const int left = std::max(0, m_data.newPerDay(this) - m_data.introducedToday(this));
     newTodayLabel->setText(
-        inScript(u"danas još "_s + wording::counted(left, u"novo"_s, u"nova"_s, u"novih"_s)));
+        inScript(u"danas još "_s + plural::counted(left, "novo", "nova", "novih")));
 }
 
 void PracticeWindow::startSelected()
@@ -430,14 +430,12 @@ void PracticeWindow::showDone()
         text = u"Ovde za danas nema ništa za vežbanje."_s;
     else
         text = u"Gotovo! Odgovoreno: %1, tačno %2."_s
-                   .arg(wording::counted(m_session.answered(), u"pitanje"_s, u"pitanja"_s,
-                                         u"pitanja"_s))
+                   .arg(plural::counted(m_session.answered(), "pitanje", "pitanja", "pitanja"))
                    .arg(m_rightCount);
     text += u"\n\n"_s +
-            (waiting == 0
-                 ? u"Sutra nema pitanja za ponavljanje."_s
-                 : u"Sutra za ponavljanje: "_s +
-                       wording::counted(waiting, u"pitanje"_s, u"pitanja"_s, u"pitanja"_s) + u'.');
+            (waiting == 0 ? u"Sutra nema pitanja za ponavljanje."_s
+                          : u"Sutra za ponavljanje: "_s +
+                                plural::counted(waiting, "pitanje", "pitanja", "pitanja") + u'.');
     summaryLabel->setText(inScript(text));
     backButton->setFocus(Qt::OtherFocusReason);
 }

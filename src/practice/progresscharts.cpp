@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/progresscharts.h"
 
-#include "practice/wording.h"
+#include "common/plural.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -183,15 +183,14 @@ void ScoreChart::setResults(const QList<TestResult> &results, int best,
         int top = 0;
         for (const TestResult &r : results)
             top = std::max(top, r.score);
-        description =
-            u"Test „Jul 1990“: %1; poslednji put %2 (%3 od %4, za %5 min %6 s), "
-            u"najbolje %7."_s.arg(wording::counted(results.size(), u"put"_s, u"puta"_s, u"puta"_s))
-                .arg(when.date().toString(u"d. M. yyyy."_s))
-                .arg(last.score)
-                .arg(m_best)
-                .arg(last.seconds / 60)
-                .arg(last.seconds % 60)
-                .arg(top);
+        description = u"Test „Jul 1990“: %1; poslednji put %2 (%3 od %4, za %5 min %6 s), "
+                      u"najbolje %7."_s.arg(plural::counted(results.size(), "put", "puta", "puta"))
+                          .arg(when.date().toString(u"d. M. yyyy."_s))
+                          .arg(last.score)
+                          .arg(m_best)
+                          .arg(last.seconds / 60)
+                          .arg(last.seconds % 60)
+                          .arg(top);
     }
     setAccessibleName(transliteration::inScript(u"Rezultati testa „Jul 1990“"_s, script));
     setAccessibleDescription(transliteration::inScript(description, script));

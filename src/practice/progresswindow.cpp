@@ -3,10 +3,10 @@
 
 #include "common/errors.h"
 #include "common/placement.h"
+#include "common/plural.h"
 #include "practice/practicedata.h"
 #include "practice/progresscharts.h"
 #include "practice/progressfigures.h"
-#include "practice/wording.h"
 
 #include <QBoxLayout>
 #include <QDir>
@@ -233,11 +233,10 @@ void ProgressWindow::refresh()
     const Mastery overall = masteryOf(all, cards);
     summaryLabel->setText(inScript(
         u"Danas: %1 · ove nedelje: %2 · naučeno %3 od %4"_s
-            .arg(wording::counted(perDay.back(), u"ponavljanje"_s, u"ponavljanja"_s,
-                                  u"ponavljanja"_s))
+            .arg(plural::counted(perDay.back(), "ponavljanje", "ponavljanja", "ponavljanja"))
             .arg(thisWeek)
             .arg(overall.known)
-            .arg(wording::counted(overall.total(), u"pitanja"_s, u"pitanja"_s, u"pitanja"_s))));
+            .arg(plural::counted(overall.total(), "pitanja", "pitanja", "pitanja"))));
 
     topicList->clear();
     const std::function<void(QTreeWidgetItem *, int)> add = [&](QTreeWidgetItem *parent,
@@ -312,10 +311,10 @@ void ProgressWindow::importProgress()
     if (summary.reviews == 0 && summary.tests == 0)
         setStatus(u"Iz „%1“ nema ništa novo: sve je već ovde."_s.arg(name));
     else
-        setStatus(u"Uvezeno iz „%1“: %2 i %3."_s.arg(name)
-                      .arg(wording::counted(summary.reviews, u"nova ocena"_s, u"nove ocene"_s,
-                                            u"novih ocena"_s))
-                      .arg(wording::counted(summary.tests, u"rezultat testa"_s,
-                                            u"rezultata testa"_s, u"rezultata testa"_s)));
+        setStatus(
+            u"Uvezeno iz „%1“: %2 i %3."_s.arg(name)
+                .arg(plural::counted(summary.reviews, "nova ocena", "nove ocene", "novih ocena"))
+                .arg(plural::counted(summary.tests, "rezultat testa", "rezultata testa",
+                                     "rezultata testa")));
     refresh();
 }
