@@ -54,8 +54,6 @@ class Scheduler
 public:
     explicit Scheduler(Parameters parameters = Parameters::defaults());
 
-    const Parameters &parameters() const { return m_p; }
-
     // The probability of recall after that many days.
     double retrievability(double elapsedDays, double stability) const;
     Memory initial(Grade grade) const;

@@ -69,7 +69,6 @@ private:
     // Without a writable store: this run's state, and what each grade replaced.
     QHash<QString, fsrs::Card> m_local;
     QHash<QString, QList<fsrs::Card>> m_replaced;
-    QHash<QString, fsrs::Card> m_empty;
     int m_localNewPerDay = 20;
     int m_localIntroduced = 0;
 };

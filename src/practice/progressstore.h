@@ -87,8 +87,6 @@ public:
     ProgressStore &operator=(const ProgressStore &) = delete;
 
     bool readOnly() const { return m_readOnly; }
-    const QString &path() const { return m_path; }
-    const fsrs::Scheduler &scheduler() const { return m_scheduler; }
 
     // Every question ever graded, by id; a question never graded is not here.
     const QHash<QString, fsrs::Card> &cards() const { return m_cards; }
