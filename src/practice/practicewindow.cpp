@@ -300,18 +300,12 @@ void PracticeWindow::fillScopes()
             ids << q.id;
         const Counts c = countsFor(ids, cards, today);
         byFile.insert(f.name + u".nuv"_s, c);
-        all.fresh += c.fresh;
-        all.learning += c.learning;
-        all.due += c.due;
+        all += c;
     }
     const auto countsOf = [&byFile](const QStringList &files) {
         Counts sum;
-        for (const QString &file : files) {
-            const Counts c = byFile.value(file);
-            sum.fresh += c.fresh;
-            sum.learning += c.learning;
-            sum.due += c.due;
-        }
+        for (const QString &file : files)
+            sum += byFile.value(file);
         return sum;
     };
     const auto addRow = [&](QTreeWidgetItem *item, const QString &caption, int role,

@@ -20,6 +20,14 @@ struct Counts
     int fresh = 0;
     int learning = 0;
     int due = 0;
+
+    Counts &operator+=(const Counts &other)
+    {
+        fresh += other.fresh;
+        learning += other.learning;
+        due += other.due;
+        return *this;
+    }
 };
 Counts countsFor(const QStringList &ids, const QHash<QString, fsrs::Card> &cards, qint64 today);
 
