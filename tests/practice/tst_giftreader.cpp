@@ -2,10 +2,9 @@
 #include "kindname.h"
 #include "practice/bank.h"
 #include "practice/giftreader.h"
+#include "workdir.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -275,22 +274,17 @@ private slots:
     // A bad file is named once, with its line, and the other files still give their questions.
     void bankLeavesOutBadFiles()
     {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        QVERIFY(QDir(dir.path()).mkdir(u"vezbe"_s));
+        const WorkDir dir;
         const QString folder = dir.filePath(u"vezbe"_s);
-        const auto write = [&](const QString &name, const QByteArray &bytes) {
-            QFile f(folder + u'/' + name);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(bytes);
-        };
-        write(u"Glagoli.gift"_s, "::Glagoli-01:: Q {T}\n\n// izvor: x\n::Glagoli-02:: R {=a ~b\n");
-        write(u"Metafora.gift"_s,
-              "::Metafora-01:: Q {T}\n\n::Glagoli-01:: R {F}\n\n::Metafora-02:: "
-              "S {F}\n");
-        write(u"Reci.gift"_s, "$CATEGORY: $course$/Varelok/Gramatika/Morfologija/Reči\n\n"
-                              "::Reci-01:: Q {T}\n\n::Metafora-01:: R {T}\n");
-        write(u"napomena.txt"_s, "not a bank file");
+        QVERIFY(QDir().mkdir(folder));
+        dir.write(u"vezbe/Glagoli.gift"_s,
+                  "::Glagoli-01:: Q {T}\n\n// izvor: x\n::Glagoli-02:: R {=a ~b\n");
+        dir.write(u"vezbe/Metafora.gift"_s,
+                  "::Metafora-01:: Q {T}\n\n::Glagoli-01:: R {F}\n\n::Metafora-02:: "
+                  "S {F}\n");
+        dir.write(u"vezbe/Reci.gift"_s, "$CATEGORY: $course$/Varelok/Gramatika/Morfologija/Reči\n\n"
+                                        "::Reci-01:: Q {T}\n\n::Metafora-01:: R {T}\n");
+        dir.write(u"vezbe/napomena.txt"_s, "not a bank file");
         QVERIFY(QDir(folder).mkdir(u"Folder.gift"_s));
 
         const practice::Bank bank = practice::Bank::load(folder);
