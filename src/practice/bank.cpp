@@ -124,6 +124,16 @@ const Question *Bank::question(const QString &id) const
     return &m_files[size_t(it->first)].questions[it->second];
 }
 
+QStringList Bank::questionIds() const
+{
+    QStringList ids;
+    ids.reserve(questionCount());
+    for (const BankFile &f : m_files)
+        for (const Question &q : f.questions)
+            ids << q.id;
+    return ids;
+}
+
 QString Bank::fileOf(const QString &id) const
 {
     const auto it = m_index.constFind(id);

@@ -39,6 +39,8 @@ public:
     // The base name of the file that holds the question, or an empty string.
     QString fileOf(const QString &id) const;
     qsizetype questionCount() const { return m_index.size(); }
+    // Every question's id, file by file in the order of files().
+    QStringList questionIds() const;
 
     // One line for each file or question left out: "vezbe/Glagoli.gift, red 14: nedostaje „}“".
     const QStringList &problems() const { return m_problems; }

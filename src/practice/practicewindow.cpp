@@ -378,9 +378,7 @@ void PracticeWindow::startSelected()
     QStringList ids;
     int newAllowed = std::max(0, m_data.newPerDay(this) - m_data.introducedToday(this));
     if (role == DueTodayScope) {
-        for (const BankFile &f : m_data.bank().files())
-            for (const Question &q : f.questions)
-                ids << q.id;
+        ids = m_data.bank().questionIds();
         newAllowed = 0;
         m_sittingCaption = u"Ponavljanje"_s;
     } else if (role == TopicShownScope) {

@@ -226,11 +226,7 @@ void ProgressWindow::refresh()
         thisWeek += perDay[i];
     dayChart->setDays(perDay, QDate::fromJulianDay(today - Days + 1), m_script);
 
-    QStringList all;
-    for (const BankFile &f : m_data.bank().files())
-        for (const Question &q : f.questions)
-            all << q.id;
-    const Mastery overall = masteryOf(all, cards);
+    const Mastery overall = masteryOf(m_data.bank().questionIds(), cards);
     summaryLabel->setText(inScript(
         u"Danas: %1 · ove nedelje: %2 · naučeno %3 od %4"_s
             .arg(plural::counted(perDay.back(), "ponavljanje", "ponavljanja", "ponavljanja"))
