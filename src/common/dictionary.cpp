@@ -70,15 +70,20 @@ QStringList DictionaryStore::installed() const
     return languages;
 }
 
-bool DictionaryStore::isInstalled(const QString &language) const
+std::optional<QDir> DictionaryStore::folderOf(const QString &language) const
 {
     for (const QString &path : m_paths) {
         const QDir dir(path);
         if (dir.exists(language + QStringLiteral(".aff")) &&
             dir.exists(language + QStringLiteral(".dic")))
-            return true;
+            return dir;
     }
-    return false;
+    return std::nullopt;
+}
+
+bool DictionaryStore::isInstalled(const QString &language) const
+{
+    return folderOf(language).has_value();
 }
 
 QFuture<std::shared_ptr<Dictionary>> DictionaryStore::load(const QString &language)
@@ -88,14 +93,9 @@ QFuture<std::shared_ptr<Dictionary>> DictionaryStore::load(const QString &langua
         return known->second;
 
     QString aff, dic;
-    for (const QString &path : m_paths) {
-        const QDir dir(path);
-        if (dir.exists(language + QStringLiteral(".aff")) &&
-            dir.exists(language + QStringLiteral(".dic"))) {
-            aff = dir.filePath(language + QStringLiteral(".aff"));
-            dic = dir.filePath(language + QStringLiteral(".dic"));
-            break;
-        }
+    if (const std::optional<QDir> dir = folderOf(language)) {
+        aff = dir->filePath(language + QStringLiteral(".aff"));
+        dic = dir->filePath(language + QStringLiteral(".dic"));
     }
     QPromise<std::shared_ptr<Dictionary>> promise;
     QFuture<std::shared_ptr<Dictionary>> future = promise.future();

@@ -9,8 +9,11 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
+
+class QDir;
 
 // Hunspell dictionaries, as the desktop installs them (hunspell-sr, hunspell-en-us, ...): a
 // language's .aff and .dic files. Loading the Serbian ones takes about half a second each, so
@@ -87,6 +90,8 @@ public:
     std::shared_ptr<Dictionary> get(const QString &language);
 
 private:
+    // The first search folder that has both of the language's files.
+    std::optional<QDir> folderOf(const QString &language) const;
     void joinLoaders();
 
     QStringList m_paths;

@@ -9,25 +9,17 @@
 #include <QLocale>
 #include <QMenu>
 #include <QTranslator>
-#include <QVariant>
 
 #include <algorithm>
 
 namespace ui {
 namespace {
 
-constexpr const char *LatinProperty = "varelokLatinCaption";
-
 QLocale localeOf(Script script)
 {
     return QLocale(QLocale::Serbian,
                    script == Script::Cyrillic ? QLocale::CyrillicScript : QLocale::LatinScript,
                    QLocale::Serbia);
-}
-
-void remember(QObject *object, const QString &latin)
-{
-    object->setProperty(LatinProperty, latin);
 }
 
 } // namespace
@@ -154,49 +146,37 @@ void follow(QObject *context, std::function<void()> apply)
 
 void caption(QAction *action, const QString &latin)
 {
-    remember(action, latin);
     InterfaceLanguage::instance().bind(action, InterfaceLanguage::Caption::ActionText, latin);
 }
 
 void caption(QMenu *menu, const QString &latin)
 {
-    remember(menu, latin);
-    remember(menu->menuAction(), latin);
     InterfaceLanguage::instance().bind(menu, InterfaceLanguage::Caption::MenuTitle, latin);
 }
 
 void caption(QAbstractButton *button, const QString &latin)
 {
-    remember(button, latin);
     InterfaceLanguage::instance().bind(button, InterfaceLanguage::Caption::ButtonText, latin);
 }
 
 void caption(QLabel *label, const QString &latin)
 {
-    remember(label, latin);
     InterfaceLanguage::instance().bind(label, InterfaceLanguage::Caption::LabelText, latin);
 }
 
 void caption(QGroupBox *box, const QString &latin)
 {
-    remember(box, latin);
     InterfaceLanguage::instance().bind(box, InterfaceLanguage::Caption::GroupBoxTitle, latin);
 }
 
 void windowTitle(QWidget *window, const QString &latin)
 {
-    remember(window, latin);
     InterfaceLanguage::instance().bind(window, InterfaceLanguage::Caption::WindowTitle, latin);
 }
 
 void accessibleName(QWidget *widget, const QString &latin)
 {
     InterfaceLanguage::instance().bind(widget, InterfaceLanguage::Caption::AccessibleName, latin);
-}
-
-QString latinCaption(const QObject *object)
-{
-    return object ? object->property(LatinProperty).toString() : QString();
 }
 
 } // namespace ui

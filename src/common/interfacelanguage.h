@@ -106,7 +106,4 @@ void caption(QGroupBox *box, const QString &latin);
 void windowTitle(QWidget *window, const QString &latin);
 void accessibleName(QWidget *widget, const QString &latin);
 
-// The Latin caption bound to an object by caption() or windowTitle(), for tests and lookups.
-QString latinCaption(const QObject *object);
-
 } // namespace ui

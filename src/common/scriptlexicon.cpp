@@ -39,12 +39,6 @@ QStringList ScriptLexicon::languages(const spelling::DictionaryStore &store)
     return chosen;
 }
 
-void ScriptLexicon::prefetch(spelling::DictionaryStore &store)
-{
-    for (const QString &language : languages(store))
-        store.load(language);
-}
-
 std::unique_ptr<ScriptLexicon> ScriptLexicon::fromStore(spelling::DictionaryStore &store)
 {
     const QStringList names = languages(store);

@@ -18,8 +18,6 @@ public:
     // The dictionaries it takes from the store: sr_RS, and one of each foreign language that
     // is installed (en_US before en_GB).
     static QStringList languages(const spelling::DictionaryStore &store);
-    // Starts loading them in the background.
-    static void prefetch(spelling::DictionaryStore &store);
     // The lexicon of what is installed, waiting for loads still running; nullptr when not
     // even sr_RS is there, since the rules alone do better than a half lexicon.
     static std::unique_ptr<ScriptLexicon> fromStore(spelling::DictionaryStore &store);

@@ -466,14 +466,11 @@ bool isName(QStringView word, Lexicon *lexicon)
     return lexicon->isSerbian(cyrillic) && !lexicon->isSerbian(cyrillic.toLower());
 }
 
-bool isRomanNumeral(QStringView text, qsizetype start, qsizetype end, Lexicon *lexicon)
+// Whether the word at [start, end) stands as a numeral there: "XIX vek", "Petar II".
+bool standsAsRomanNumeral(QStringView text, qsizetype start, qsizetype end, Lexicon *lexicon)
 {
-    static const QRegularExpression valid(
-        QStringLiteral("^M{0,4}(CM|CD|D?C{0,3})(XC|XL|L?X{0,3})(IX|IV|V?I{0,3})$"));
     const QStringView word = text.sliced(start, end - start);
-    const bool romanLetters = std::all_of(
-        word.begin(), word.end(), [](QChar c) { return QStringView(u"IVXLCDM").contains(c); });
-    if (!romanLetters || !valid.match(word.toString()).hasMatch())
+    if (!isRomanNumeral(word))
         return false;
     const auto ambiguous = data::ambiguousNumerals();
     if (std::find(ambiguous.begin(), ambiguous.end(),
@@ -694,7 +691,7 @@ QString toCyrillic(QStringView latin, Lexicon *lexicon)
         while (end < latin.size() && isWordChar(latin[end]))
             ++end;
         const QStringView word = latin.sliced(i, end - i);
-        if (kept[std::size_t(i)] || isRomanNumeral(latin, i, end, lexicon) ||
+        if (kept[std::size_t(i)] || standsAsRomanNumeral(latin, i, end, lexicon) ||
             !isSerbianLatinWord(word) || isUnitSymbol(latin, i, end) ||
             listed(data::latinAbbreviations(), word)) {
             out += word;
@@ -727,6 +724,16 @@ QString toLatin(QStringView cyrillic)
         i = end;
     }
     return out;
+}
+
+bool isRomanNumeral(QStringView word)
+{
+    static const QRegularExpression valid(
+        QStringLiteral("^M{0,4}(CM|CD|D?C{0,3})(XC|XL|L?X{0,3})(IX|IV|V?I{0,3})$"));
+    // Most words fail on their first letter, before the pattern is asked.
+    const bool romanLetters = std::all_of(
+        word.begin(), word.end(), [](QChar c) { return QStringView(u"IVXLCDM").contains(c); });
+    return romanLetters && valid.match(word).hasMatch();
 }
 
 QString inScript(QStringView latin, Script script, Lexicon *lexicon)

@@ -51,6 +51,9 @@ QString withoutAccents(QStringView word);
 // The same, sharing the text where there are none.
 QString withoutAccents(const QString &word);
 
+// Whether the word is a Roman numeral written in capitals (XIX, IV), whatever it means there.
+bool isRomanNumeral(QStringView word);
+
 // Latin text as shown in the script: itself, or its Cyrillic form.
 QString inScript(QStringView latin, Script script, Lexicon *lexicon = nullptr);
 

@@ -3,8 +3,6 @@
 
 #include "common/transliteration.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace {
@@ -55,13 +53,6 @@ Letters lettersOf(QStringView plain)
     if (other)
         return Letters::Unchecked;
     return cyrillic ? Letters::Cyrillic : Letters::Latin;
-}
-
-bool isRomanNumeral(QStringView word)
-{
-    static const QRegularExpression valid(
-        QStringLiteral("^M{0,4}(CM|CD|D?C{0,3})(XC|XL|L?X{0,3})(IX|IV|V?I{0,3})$"));
-    return valid.match(word.toString()).hasMatch();
 }
 
 QString capitalised(const QString &word)
@@ -120,7 +111,7 @@ void SpellChecker::setDictionaries(std::shared_ptr<spelling::Dictionary> latin,
 bool SpellChecker::isMisspelled(QStringView word) const
 {
     const QString plain = transliteration::withoutAccents(word);
-    if (plain.size() < 2 || isRomanNumeral(plain))
+    if (plain.size() < 2 || transliteration::isRomanNumeral(plain))
         return false;
     const Letters letters = lettersOf(plain);
     switch (letters) {
