@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -52,6 +53,17 @@ void writeFile(const QString &fileName, const QByteArray &bytes)
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         fail(QStringLiteral("cannot write %1").arg(fileName));
+}
+
+// A probe's report on its standard output: "name=value" fields, separated by spaces.
+QHash<QByteArray, double> reportFields(const QByteArray &output)
+{
+    QHash<QByteArray, double> fields;
+    for (const QByteArray &field : output.trimmed().split(' ')) {
+        const QList<QByteArray> kv = field.split('=');
+        fields.insert(kv.value(0), kv.value(1).toDouble());
+    }
+    return fields;
 }
 
 // ---- Start-up: separate processes, timed from the moment each is started.
@@ -86,18 +98,13 @@ StartupRun runStartup(const QString &program, const QStringList &args,
         fail(QStringLiteral("%1 failed: %2")
                  .arg(program, QString::fromLocal8Bit(process.readAllStandardError())));
     StartupRun run;
-    for (const QByteArray &field : process.readAllStandardOutput().trimmed().split(' ')) {
-        const QList<QByteArray> kv = field.split('=');
-        const double value = kv.value(1).toDouble();
-        if (kv.value(0) == "mapped_ns")
-            run.mappedMs = (value - start) / 1e6;
-        else if (kv.value(0) == "shown_ns")
-            run.shownMs = (value - start) / 1e6;
-        else if (kv.value(0) == "cpu_ns")
-            run.cpuMs = value / 1e6;
-        else if (kv.value(0) == "peak_kib")
-            run.peakKib = value;
-    }
+    const auto fields = reportFields(process.readAllStandardOutput());
+    if (fields.contains("mapped_ns"))
+        run.mappedMs = (fields.value("mapped_ns") - start) / 1e6;
+    if (fields.contains("shown_ns"))
+        run.shownMs = (fields.value("shown_ns") - start) / 1e6;
+    run.cpuMs = fields.value("cpu_ns") / 1e6;
+    run.peakKib = fields.value("peak_kib");
     if (run.mappedMs <= 0 || run.shownMs < run.mappedMs)
         fail(QStringLiteral("%1 reported no mapping or paint").arg(program));
     return run;
@@ -242,15 +249,8 @@ PanelLoad runPanelProbe(const char *mode, const QString &fileName)
         fail(QStringLiteral("panelprobe %1 failed: %2")
                  .arg(QString::fromLatin1(mode),
                       QString::fromLocal8Bit(process.readAllStandardError())));
-    PanelLoad load;
-    for (const QByteArray &field : process.readAllStandardOutput().trimmed().split(' ')) {
-        const QList<QByteArray> kv = field.split('=');
-        if (kv.value(0) == "load_ms")
-            load.ms = kv.value(1).toDouble();
-        else if (kv.value(0) == "grew_kib")
-            load.grewKib = kv.value(1).toDouble();
-    }
-    return load;
+    const auto fields = reportFields(process.readAllStandardOutput());
+    return {fields.value("load_ms"), fields.value("grew_kib")};
 }
 
 void longLine(const QByteArray &corpus)
@@ -442,13 +442,9 @@ SwitchRun runSwitchProbe(const char *mode, const QString &fileName)
     SwitchRun run;
     if (!process.waitForFinished(120000) || process.exitCode() != 0)
         return run;
-    for (const QByteArray &field : process.readAllStandardOutput().trimmed().split(' ')) {
-        const QList<QByteArray> kv = field.split('=');
-        if (kv.value(0) == "first_ms")
-            run.firstMs = kv.value(1).toDouble();
-        else if (kv.value(0) == "again_ms")
-            run.againMs = kv.value(1).toDouble();
-    }
+    const auto fields = reportFields(process.readAllStandardOutput());
+    run.firstMs = fields.value("first_ms");
+    run.againMs = fields.value("again_ms");
     run.ok = run.firstMs > 0;
     return run;
 }

@@ -83,9 +83,8 @@ public:
     // Writes the window's place, the topic and its reading place to the settings.
     void saveSession();
 
-    // The content file the material panel shows, and the topics shown before and after it.
+    // The content file the material panel shows.
     QString currentTopic() const { return m_history.current().file; }
-    const TopicHistory &history() const { return m_history; }
 
     // Keeps the notes' unsaved edits in their recovery file, for when the program ends without
     // asking: on a signal, or when the desktop session ends.
@@ -186,7 +185,5 @@ private:
     bool m_placed = false;
     TopicHistory m_history;
     QAction *m_saveNotesAction = nullptr;
-    QAction *m_backAction = nullptr;
-    QAction *m_forwardAction = nullptr;
     QAction *m_lightAction = nullptr;
 };

@@ -6,7 +6,6 @@
 #include "common/catalog.h"
 #include "common/errors.h"
 #include "common/glyphs.h"
-#include "common/interfacelanguage.h"
 #include "spelling/notesspelling.h"
 
 #include <QHash>
@@ -40,13 +39,12 @@ void TFormStart::buildMenu()
     errors::connectHandler(m_saveNotesAction, &QAction::triggered, this,
                            &TFormStart::SacuvajBeleske1Click);
     options->addSeparator();
-    m_backAction = addAction(options, QStringLiteral("Nazad"), "Nazad1");
-    m_backAction->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Back)});
-    errors::connectHandler(m_backAction, &QAction::triggered, this, &TFormStart::Nazad1Click);
-    m_forwardAction = addAction(options, QStringLiteral("Napred"), "Napred1");
-    m_forwardAction->setShortcuts(
-        {QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)});
-    errors::connectHandler(m_forwardAction, &QAction::triggered, this, &TFormStart::Napred1Click);
+    QAction *back = addAction(options, QStringLiteral("Nazad"), "Nazad1");
+    back->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Back)});
+    errors::connectHandler(back, &QAction::triggered, this, &TFormStart::Nazad1Click);
+    QAction *forward = addAction(options, QStringLiteral("Napred"), "Napred1");
+    forward->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)});
+    errors::connectHandler(forward, &QAction::triggered, this, &TFormStart::Napred1Click);
 
     QMenu *settings = addMenu(nullptr, QStringLiteral("Po&dešavanja"), "Podesavanja1");
     QAction *materialFont = addAction(settings, QStringLiteral("Slova gradiva"), "Slova1");

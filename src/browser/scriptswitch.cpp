@@ -9,8 +9,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QTextBlock>
-#include <QTextCursor>
 
 using transliteration::Script;
 

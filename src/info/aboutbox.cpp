@@ -56,13 +56,21 @@ private:
     }
 };
 
-// A label written in Latin that follows the interface's script, as wide as its text.
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &latin, QPoint at)
+// A label as wide as its text, which stays as it is given.
+QLabel *plainLabel(QWidget *parent, const char *name, const QString &text, QPoint at)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setFont(msSansSerif(13));
     label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+// A label written in Latin that follows the interface's script, as wide as its text.
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &latin, QPoint at)
+{
+    QLabel *label = plainLabel(parent, name, QString(), at);
     ui::follow(label, [label, latin] {
         label->setText(ui::text(latin));
         if (!label->wordWrap())
@@ -106,8 +114,6 @@ QString TAboutBox::licenceText()
     return QString::fromUtf8(file.readAll());
 }
 
-namespace {} // namespace
-
 TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
@@ -133,20 +139,17 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     Image1->setPixmap(picture());
 
     ProductName = makeLabel(Panel1, "ProductName", QStringLiteral("Varelok"), {88, 8});
-    Version = makeLabel(Panel1, "Version", QString(), {88, 32});
-    Comments = makeLabel(Panel1, "Comments", QString(), {88, 64});
+    // Version, Comments and Label3 are worded by the window, below.
+    Version = plainLabel(Panel1, "Version", QString(), {88, 32});
+    Comments = plainLabel(Panel1, "Comments", QString(), {88, 64});
     Comments->setWordWrap(true);
     Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Comments->setGeometry(88, 64, 200, 48);
     Label1 = makeLabel(Panel1, "Label1", QStringLiteral("Tehnička podrška:"), {96, 120});
     // An address stays as it is written, in either script.
-    Label2 = new QLabel(QStringLiteral("podrska@varelok.example"), Panel1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(msSansSerif(13));
-    Label2->move(96, 136);
-    Label2->adjustSize();
+    Label2 = plainLabel(Panel1, "Label2", QStringLiteral("podrska@varelok.example"), {96, 136});
     Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Label3 = makeLabel(Panel1, "Label3", QString(), {16, 160});
+    Label3 = plainLabel(Panel1, "Label3", QString(), {16, 160});
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setGeometry(16, 160, 273, 76);

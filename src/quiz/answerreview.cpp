@@ -34,8 +34,7 @@ QString question(const questionbank::Screen &screen, transliteration::Script scr
         }
         if (const auto span = underline::parse(line); span && above && *above) {
             const underline::Span marked = underline::drawnSpan(above, *span, draw);
-            lines << transliteration::inScript(u"Podvučeno: ", script) +
-                         draw(above).mid(marked.start, marked.length);
+            lines << underline::spoken(draw(above).mid(marked.start, marked.length), script);
         } else {
             lines << draw(line);
         }

@@ -52,10 +52,9 @@ void TForm3::fitUnderlines()
             words->x() + words->contentsRect().left() - rule->x() - rule->contentsRect().left();
         const QFontMetrics metrics = words->fontMetrics();
         const int baseline = words->y() + words->contentsRect().top() + metrics.ascent();
-        const QString spoken = transliteration::inScript(u"Podvučeno: ", m_script) +
-                               words->text().mid(marked.start, marked.length);
         rule->setRule(ink.first + shift, ink.last + shift,
-                      baseline + metrics.descent() + 1 - rule->y(), spoken);
+                      baseline + metrics.descent() + 1 - rule->y(),
+                      underline::spoken(words->text().mid(marked.start, marked.length), m_script));
     }
 }
 

@@ -20,6 +20,11 @@ std::optional<Span> parse(QByteArrayView line)
     return Span{int(spaces - line.begin()), int(hyphens - spaces)};
 }
 
+QString spoken(const QString &words, transliteration::Script script)
+{
+    return transliteration::inScript(u"Podvučeno: ", script) + words;
+}
+
 Span drawnSpan(QByteArrayView above, Span span, const std::function<QString(QByteArrayView)> &draw)
 {
     const qsizetype start = std::min<qsizetype>(span.start, above.size());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/transliteration.h"
+
 #include <QByteArrayView>
 #include <QFont>
 #include <QString>
@@ -25,6 +27,10 @@ struct Span
 // The span a line marks, or nothing when it is no underline (a hyphen is needed, and nothing
 // but spaces before the hyphens and nothing after them).
 std::optional<Span> parse(QByteArrayView line);
+
+// An underline put into words, for a screen reader and the review of a run: "Podvučeno: "
+// and the words it marks, in the script given.
+QString spoken(const QString &words, transliteration::Script script);
 
 // The span's bytes of the line above as characters of its drawn text. draw turns bytes into
 // the text shown.

@@ -210,12 +210,10 @@ void SearchWindow::present()
         for (const QScreen *screen : QGuiApplication::screens())
             areas << screen->availableGeometry();
         const QRect fitted = fitOnScreens(m_remembered, areas);
-        if (!fitted.isEmpty()) {
-            resize(fitted.size() - (frameGeometry().size() - size()));
-            move(fitted.topLeft());
-        } else {
+        if (!fitted.isEmpty())
+            setFrame(fitted);
+        else
             placeBesideMainWindow();
-        }
     }
     show();
     keepOnScreen();
@@ -245,10 +243,14 @@ void SearchWindow::keepOnScreen()
         return;
     const QRect frame = frameGeometry();
     const QRect fitted = fitOnScreens(frame, {screen->availableGeometry()});
-    if (fitted.isEmpty() || fitted == frame)
-        return;
-    resize(fitted.size() - (frame.size() - size()));
-    move(fitted.topLeft());
+    if (!fitted.isEmpty() && fitted != frame)
+        setFrame(fitted);
+}
+
+void SearchWindow::setFrame(const QRect &frame)
+{
+    resize(frame.size() - (frameGeometry().size() - size()));
+    move(frame.topLeft());
 }
 
 void SearchWindow::showSelected()

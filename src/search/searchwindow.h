@@ -67,6 +67,8 @@ private:
     void runQuery();
     void placeBesideMainWindow();
     void keepOnScreen();
+    // Gives the window this frame: the size less the window manager's frame, and the place.
+    void setFrame(const QRect &frame);
     QString statusText(qsizetype topics, int hits) const;
 
     QWidget *m_mainWindow;
