@@ -14,19 +14,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QScreen>
 
 namespace {
-
-QList<QRect> availableAreas()
-{
-    QList<QRect> areas;
-    for (const QScreen *screen : QGuiApplication::screens())
-        areas << screen->availableGeometry();
-    return areas;
-}
 
 // The panels' look as the part describes it: lime Times New Roman 13 px bold on black.
 FontChoice defaultPanelLook()
@@ -59,7 +49,7 @@ void TFormStart::restoreSettings()
 
     // A place that no screen shows any more is no place: the window is centred instead.
     if (const auto place = settings.mainWindow()) {
-        const QRect fitted = fitOnScreens(place->normal, availableAreas());
+        const QRect fitted = fitOnScreens(place->normal, availableScreenAreas());
         if (!fitted.isEmpty()) {
             resize(fitted.size().expandedTo(minimumSizeHint()));
             move(fitted.topLeft());

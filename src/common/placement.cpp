@@ -39,3 +39,11 @@ QRect fitOnScreens(const QRect &frame, const QList<QRect> &areas)
     fitted.moveTop(std::clamp(fitted.top(), best->top(), best->bottom() - fitted.height() + 1));
     return fitted;
 }
+
+QList<QRect> availableScreenAreas()
+{
+    QList<QRect> areas;
+    for (const QScreen *screen : QGuiApplication::screens())
+        areas << screen->availableGeometry();
+    return areas;
+}

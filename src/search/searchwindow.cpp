@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -206,10 +205,7 @@ void SearchWindow::present()
 {
     if (!m_placed) {
         m_placed = true;
-        QList<QRect> areas;
-        for (const QScreen *screen : QGuiApplication::screens())
-            areas << screen->availableGeometry();
-        const QRect fitted = fitOnScreens(m_remembered, areas);
+        const QRect fitted = fitOnScreens(m_remembered, availableScreenAreas());
         if (!fitted.isEmpty())
             setFrame(fitted);
         else
