@@ -97,7 +97,7 @@ QString Document::open()
     }
     state.digest = digestOf(*bytes);
     m_known = state;
-    return content::decode(content::normalizeLineBreaks(*bytes));
+    return textOf(*bytes);
 }
 
 QString Document::savedText()
