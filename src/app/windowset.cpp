@@ -77,6 +77,13 @@ public:
     }
 };
 
+// A window in the script chosen for the study texts, from now on.
+template <typename Window> void followScript(ScriptSwitch *scripts, Window *window)
+{
+    window->setScript(scripts->script());
+    QObject::connect(scripts, &ScriptSwitch::scriptChanged, window, &Window::setScript);
+}
+
 } // namespace
 
 void WindowSet::prepareApplication()
@@ -114,10 +121,7 @@ TForm3 *WindowSet::form3()
     if (!m_form3) {
         m_form3 = std::make_unique<TForm3>();
         m_form3->setMainWindow(m_formStart.get());
-        // The test follows the script chosen for the study texts.
-        ScriptSwitch *scripts = m_formStart->scriptSwitch();
-        m_form3->setScript(scripts->script());
-        QObject::connect(scripts, &ScriptSwitch::scriptChanged, m_form3.get(), &TForm3::setScript);
+        followScript(m_formStart->scriptSwitch(), m_form3.get());
         // The review's rows open their study texts in the main window.
         TFormStart *main = m_formStart.get();
         QObject::connect(m_form3.get(), &TForm3::topicRequested, main,
@@ -150,10 +154,7 @@ PracticeWindow *WindowSet::practiceWindow()
     if (!m_practiceWindow) {
         m_practiceWindow = std::make_unique<PracticeWindow>(practiceData());
         TFormStart *main = m_formStart.get();
-        ScriptSwitch *scripts = main->scriptSwitch();
-        m_practiceWindow->setScript(scripts->script());
-        QObject::connect(scripts, &ScriptSwitch::scriptChanged, m_practiceWindow.get(),
-                         &PracticeWindow::setScript);
+        followScript(main->scriptSwitch(), m_practiceWindow.get());
         m_practiceWindow->setCurrentTopic(main->currentTopic());
         QObject::connect(main, &TFormStart::topicShown, m_practiceWindow.get(),
                          &PracticeWindow::setCurrentTopic);
@@ -168,10 +169,7 @@ ProgressWindow *WindowSet::progressWindow()
 {
     if (!m_progressWindow) {
         m_progressWindow = std::make_unique<ProgressWindow>(practiceData());
-        ScriptSwitch *scripts = m_formStart->scriptSwitch();
-        m_progressWindow->setScript(scripts->script());
-        QObject::connect(scripts, &ScriptSwitch::scriptChanged, m_progressWindow.get(),
-                         &ProgressWindow::setScript);
+        followScript(m_formStart->scriptSwitch(), m_progressWindow.get());
     }
     return m_progressWindow.get();
 }

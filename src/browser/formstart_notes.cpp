@@ -23,17 +23,6 @@
 
 namespace {
 
-// Shown in the interface's script; the file name stays as it is.
-QString replaceQuestion()
-{
-    return messages::notesUnreadableReplace(QStringLiteral("Beleske.nuv"));
-}
-
-QString changedQuestion()
-{
-    return messages::notesChangedReplace(QStringLiteral("Beleske.nuv"));
-}
-
 TFormStart::NotesAnswer askAboutNotes(QWidget *parent)
 {
     QMessageBox box(QMessageBox::Question, errors::applicationTitle(), messages::notesModified(),
@@ -199,10 +188,11 @@ void TFormStart::Sacuvaj1Click()
     const QByteArray bytes = notes::encodeForSaving(Memo2->text());
     const notes::Document::Consent consent = m_notes.consentNeeded();
     if (consent != notes::Document::Consent::NotNeeded) {
-        const questions::Answer answer = questions::ask(
-            this,
-            consent == notes::Document::Consent::Unread ? replaceQuestion() : changedQuestion(),
-            questions::Default::No);
+        // Shown in the interface's script; the file name stays as it is.
+        const QString question = consent == notes::Document::Consent::Unread
+                                     ? messages::notesUnreadableReplace(notes::FileName)
+                                     : messages::notesChangedReplace(notes::FileName);
+        const questions::Answer answer = questions::ask(this, question, questions::Default::No);
         if (m_ending || answer != questions::Answer::Yes)
             return;
     }

@@ -43,17 +43,18 @@ QString Document::openElsewhereMessage()
     return messages::notesOpenElsewhere();
 }
 
+bool Document::heldElsewhere() const
+{
+    return m_lockFile && !m_lockFile->isLocked() &&
+           m_lockFile->error() == QLockFile::LockFailedError;
+}
+
 void Document::takeLock()
 {
-    if (m_lock == Lock::Held)
-        return;
     if (!m_lockFile)
         m_lockFile = makeLock();
-    if (m_lockFile->tryLock(0))
-        m_lock = Lock::Held;
-    else
-        m_lock =
-            m_lockFile->error() == QLockFile::LockFailedError ? Lock::Elsewhere : Lock::Unusable;
+    if (!m_lockFile->isLocked())
+        m_lockFile->tryLock(0);
 }
 
 Document::DiskState Document::stat()
@@ -96,7 +97,7 @@ QString Document::open()
     }
     state.digest = digestOf(*bytes);
     m_known = state;
-    return content::decode(content::normalizeLineBreaks(*bytes));
+    return textOf(*bytes);
 }
 
 QString Document::savedText()

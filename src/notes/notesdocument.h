@@ -35,7 +35,7 @@ public:
 
     // Another copy of the program had the notes open at the last opening: this one may show
     // them but not change them. Opening again takes the lock once that copy is gone.
-    bool heldElsewhere() const { return m_lock == Lock::Elsewhere; }
+    bool heldElsewhere() const;
 
     // Why saving would need the learner's consent.
     enum class Consent
@@ -72,19 +72,12 @@ private:
     bool unchanged(const DiskState &now) const;
     void takeLock();
 
-    enum class Lock
-    {
-        None,      // not tried yet
-        Held,      // this copy holds it
-        Elsewhere, // another living copy holds it
-        Unusable,  // the folder allows no lock file: nothing to coordinate with
-    };
-
     bool m_opened = false;
     bool m_unreadable = false; // the last opening could not read an existing file
     DiskState m_known;         // as the last opening read it or the last save wrote it
+    // Made at the first opening; it tells whether this copy holds the lock and, where the last
+    // try failed, whether another living copy does or the folder allows no lock file at all.
     std::unique_ptr<QLockFile> m_lockFile;
-    Lock m_lock = Lock::None;
 };
 
 } // namespace notes

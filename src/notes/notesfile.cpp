@@ -255,7 +255,12 @@ std::optional<QString> read(const QString &name)
     const std::optional<QByteArray> bytes = readBytes(name);
     if (!bytes)
         return std::nullopt;
-    return content::decode(content::normalizeLineBreaks(*bytes));
+    return textOf(*bytes);
+}
+
+QString textOf(const QByteArray &bytes)
+{
+    return content::decode(content::normalizeLineBreaks(bytes));
 }
 
 void write(const QString &name, const QByteArray &bytes, const WriteRules &rules)

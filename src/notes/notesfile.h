@@ -24,6 +24,8 @@ inline const QString LockName = QStringLiteral("Beleske.nuv.lock");
 std::optional<QByteArray> readBytes(const QString &name);
 // The same, as the panel's text.
 std::optional<QString> read(const QString &name);
+// The bytes of a notes file as the panel's text.
+QString textOf(const QByteArray &bytes);
 
 // Something is at the name, a dangling link included.
 bool existsAtName(const QString &name);

@@ -3,6 +3,7 @@
 // a file size limit and a folder that refuses new files, each in a child process of its own,
 // so the fault ends with it.
 #include "common/errors.h"
+#include "filesizelimit.h"
 #include "notes/notesdocument.h"
 #include "notes/notesfile.h"
 #include "notes/notesrecovery.h"
@@ -16,7 +17,6 @@
 #include <QScopeGuard>
 #include <QTest>
 
-#include <csignal>
 #include <fcntl.h>
 #include <functional>
 #include <optional>
@@ -76,14 +76,9 @@ QString inChild(const std::function<void()> &step, const ChildFaults &faults)
             std::optional<PermissionsHold> hold;
             if (faults.permissionsHold)
                 hold.emplace();
-            if (faults.fileSizeLimit) {
-                std::signal(SIGXFSZ, SIG_IGN); // the write fails instead
-                rlimit limit{};
-                ::getrlimit(RLIMIT_FSIZE, &limit);
-                limit.rlim_cur = *faults.fileSizeLimit;
-                if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-                    said = "<no limit>";
-            }
+            std::optional<FileSizeLimit> limit;
+            if (faults.fileSizeLimit && !limit.emplace(*faults.fileSizeLimit).isSet())
+                said = "<no limit>";
             if (said == "ok") {
                 try {
                     step();

@@ -111,9 +111,11 @@ private:
     QProcess m_process;
 };
 
-QByteArray utf8(const char *text)
+// The folder the program starts in, with notes saved in it.
+void startFolder(const WorkDir &dir, const QByteArray &savedNotes)
 {
-    return QByteArray(text);
+    dir.write("Start.nuv", "start");
+    dir.write(notes::FileName, savedNotes);
 }
 
 } // namespace
@@ -133,9 +135,8 @@ private slots:
     {
         QFETCH(QString, answer);
         WorkDir dir;
-        dir.write("Start.nuv", "start");
-        dir.write(notes::FileName, "stare beleske");
-        const QByteArray typed = utf8(" i nove: čćžšđ");
+        startFolder(dir, "stare beleske");
+        const QByteArray typed = " i nove: čćžšđ";
         const QByteArray edited = "stare beleske" + typed;
         {
             Host first(NOTES_HOST);
@@ -183,8 +184,7 @@ private slots:
     {
         QFETCH(int, signal);
         WorkDir dir;
-        dir.write("Start.nuv", "start");
-        dir.write(notes::FileName, "stare");
+        startFolder(dir, "stare");
         Host host(NOTES_HOST);
         QVERIFY(host.started());
         QVERIFY(host.send("open"));
@@ -203,8 +203,7 @@ private slots:
     void twoCopiesInOneFolder()
     {
         WorkDir dir;
-        dir.write("Start.nuv", "start");
-        dir.write(notes::FileName, "stare");
+        startFolder(dir, "stare");
         Host first(NOTES_HOST);
         QVERIFY(first.started());
         QVERIFY(first.send("open"));
@@ -256,8 +255,7 @@ private slots:
     void killedSaveLeavesNothingForLong()
     {
         WorkDir dir;
-        dir.write("Start.nuv", "start");
-        dir.write(notes::FileName, "stare");
+        startFolder(dir, "stare");
         {
             Host first(NOTES_HOST);
             QVERIFY(first.started());
