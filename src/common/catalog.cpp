@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/catalog.h"
 
+#include <cstring>
+
 namespace catalog {
 namespace {
 
@@ -125,6 +127,22 @@ constexpr Entry Table[] = {
 std::span<const Entry> entries()
 {
     return Table;
+}
+
+const Entry *find(const char *objectName)
+{
+    for (const Entry &e : Table)
+        if (std::strcmp(e.objectName, objectName) == 0)
+            return &e;
+    return nullptr;
+}
+
+QStringList captionPath(const Entry &entry)
+{
+    QStringList path;
+    for (const Entry *e = &entry; e; e = find(e->parent))
+        path.prepend(QString::fromUtf8(e->caption));
+    return path;
 }
 
 } // namespace catalog

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QStringList>
+
 #include <span>
 
 // The topic catalog under the "&Gradivo" menu: one table, in menu order. A row is either a
@@ -22,5 +24,11 @@ struct Entry
 inline constexpr const char *RootName = "Gradivo1";
 
 std::span<const Entry> entries();
+
+// The row of that object name, or nullptr.
+const Entry *find(const char *objectName);
+
+// The captions from the top-level menu down to the row itself.
+QStringList captionPath(const Entry &entry);
 
 } // namespace catalog

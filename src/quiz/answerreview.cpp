@@ -7,17 +7,13 @@
 
 #include <QStringList>
 
-#include <cstring>
-
 namespace answerreview {
 namespace {
 
 QString topicFile(const char *objectName)
 {
-    for (const catalog::Entry &e : catalog::entries())
-        if (e.file && std::strcmp(e.objectName, objectName) == 0)
-            return QString::fromUtf8(e.file);
-    return {};
+    const catalog::Entry *e = catalog::find(objectName);
+    return e && e->file ? QString::fromUtf8(e->file) : QString();
 }
 
 QString question(const questionbank::Screen &screen, transliteration::Script script)

@@ -12,14 +12,6 @@
 namespace closingscreen {
 namespace {
 
-const catalog::Entry *findEntry(const char *objectName)
-{
-    for (const catalog::Entry &e : catalog::entries())
-        if (std::strcmp(e.objectName, objectName) == 0)
-            return &e;
-    return nullptr;
-}
-
 QByteArray numbers(const std::vector<int> &list)
 {
     if (list.empty())
@@ -43,13 +35,9 @@ struct Topic
 
 QByteArray topicPath(const char *objectName)
 {
-    QByteArray path;
-    for (const catalog::Entry *e = findEntry(objectName); e; e = findEntry(e->parent)) {
-        // Captions are UTF-8; the screen is drawn from YU letter codes.
-        const QByteArray caption = yu::encode(QString::fromUtf8(e->caption));
-        path = path.isEmpty() ? caption : caption + QByteArray(" > ") + path;
-    }
-    return path;
+    const catalog::Entry *e = catalog::find(objectName);
+    // Captions are UTF-8; the screen is drawn from YU letter codes.
+    return e ? yu::encode(catalog::captionPath(*e).join(u" > ")) : QByteArray();
 }
 
 std::array<QByteArray, questionbank::LineCount> lines(const Results &results,

@@ -26,20 +26,12 @@ bool isLineBreak(QChar c)
 
 std::vector<SearchTopic> catalogTopics()
 {
-    QHash<QByteArray, const catalog::Entry *> byName;
-    for (const catalog::Entry &entry : catalog::entries())
-        byName.insert(entry.objectName, &entry);
-
     std::vector<SearchTopic> topics;
     QHash<QString, size_t> byFile;
     for (const catalog::Entry &entry : catalog::entries()) {
         if (!entry.isLeaf())
             continue;
-        QStringList chain{QString::fromUtf8(entry.caption)};
-        for (const catalog::Entry *up = byName.value(entry.parent); up;
-             up = byName.value(up->parent))
-            chain.prepend(QString::fromUtf8(up->caption));
-        const QString path = chain.join(PathSeparator);
+        const QString path = catalog::captionPath(entry).join(PathSeparator);
         const QString file = QString::fromLatin1(entry.file);
         const auto known = byFile.constFind(file);
         if (known != byFile.cend()) {
