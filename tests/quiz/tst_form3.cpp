@@ -50,13 +50,6 @@ QStringList visibleQuestionButtons(const TForm3 &form)
     return out;
 }
 
-// Grades screen after screen with the question buttons, up to the given one (from 1).
-void goToScreen(TForm3 &form, int screen)
-{
-    for (int k = 0; k < screen - 1; ++k)
-        form.questionButtons()[k]->click();
-}
-
 QString clock(const TForm3 &form)
 {
     return form.Label13->text() + QStringLiteral(":") + form.Label12->text() + QStringLiteral(":") +

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The test window as drawn, in pixels: every screen in both scripts and in every font the
 // question lines can fall back to.
+#include "form3helpers.h"
 #include "isolation.h"
 #include "quiz/autolabel.h"
 #include "quiz/form3.h"
@@ -35,12 +36,6 @@ QStringList fontsTheTestCanShow(const QFont &font)
     if (!out.contains(drawn))
         out << drawn;
     return out;
-}
-
-void goToScreen(TForm3 &form, int screen)
-{
-    for (int k = 0; k < screen - 1; ++k)
-        form.questionButtons()[k]->click();
 }
 
 // The label alone, drawn on white.

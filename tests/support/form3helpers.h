@@ -6,6 +6,7 @@
 #include "typing.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 
 // Replaces the answer with the text, typed key by key.
@@ -23,4 +24,11 @@ inline QStringList shownLines(const TForm3 &form)
     for (const AutoLabel *label : form.lines())
         out << label->text();
     return out;
+}
+
+// Grades screen after screen with the question buttons, up to the given one (from 1).
+inline void goToScreen(TForm3 &form, int screen)
+{
+    for (int k = 0; k < screen - 1; ++k)
+        form.questionButtons()[k]->click();
 }
