@@ -80,6 +80,7 @@ void TFormStart::applyPreferences()
     const bool light = settings.lightBackground();
     Memo1->setLightBackground(light);
     Memo2->setLightBackground(light);
+    const QSignalBlocker quiet(m_lightAction);
     m_lightAction->setChecked(light);
 }
 
