@@ -22,13 +22,6 @@ public:
     void OKButtonClick();
     void LicenceButtonClick();
 
-    // The lines as shown in the interface's script.
-    static QString versionLine();
-    static QString systemsLine();
-    static QString licenceLine();
-    // The program's licence, as shipped with it.
-    static QString licenceText();
-
     QFrame *Panel1 = nullptr;
     QLabel *Image1 = nullptr;
     QLabel *ProductName = nullptr;
@@ -49,6 +42,13 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The lines as shown in the interface's script.
+    static QString versionLine();
+    static QString systemsLine();
+    static QString licenceLine();
+    // The program's licence, as shipped with it.
+    static QString licenceText();
+
     QWidget *m_formStart = nullptr;
     QDialog *m_licence = nullptr;
     bool m_placed = false;
